@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Builds the benchmarks and the player, then runs every benchmark under one Xvfb and prints the
+# figures against their goals.
+#
+#   bench/run.sh            RUNS=7 (runs of each whole-program benchmark), PASS_SECONDS=3,
+#                           BUILD=build-bench, PLAYER=<path to the player, found in BUILD>
+set -euo pipefail
+
+SOURCE=$(cd "$(dirname "$0")/.." && pwd)
+BUILD=${BUILD:-$SOURCE/build-bench}
+RUNS=${RUNS:-7}
+PASS_SECONDS=${PASS_SECONDS:-3}
+FRAMES=$SOURCE/frames
+TOOLS=$BUILD/bench
+RESULTS=$BUILD/bench-results
+DECK_BYTES=$((72 * 512 * 384 * 4))
+
+for part in common micro first_frame passes count; do
+  # shellcheck source=/dev/null
+  . "$SOURCE/bench/run/$part.sh"
+done
+
+cmake -S "$SOURCE" -B "$BUILD" -G Ninja -DPLAYER_BENCH=ON -DPLAYER_TESTS=OFF >/dev/null
+cmake --build "$BUILD" >/dev/null
+PLAYER=${PLAYER:-$BUILD/player/stereo_player}
+[ -x "${PLAYER:-}" ] || { echo "no player program in $BUILD/player (set PLAYER)" >&2; exit 1; }
+mkdir -p "$RESULTS"
+
+start_xvfb
+trap stop_xvfb EXIT
+
+run_micro
+echo "== whole program ($RUNS runs each, alternating)"
+run_first_frame
+run_passes
+run_count
+
+verdict() { awk -v r="$1" -v g="$3" -v op="$2" 'BEGIN {
+  ok = (op == "<=") ? r <= g : r >= g; print ok ? "met" : "MISSED" }'; }
+FIRST_RATIO=$(ratio "$FIRST_PLAYER" "$FIRST_FEH")
+PASS_RATIO=$(ratio "$PASSES_PLAYER" "$PASSES_BARE")
+RSS_RATIO=$(ratio "$((RSS_KB * 1024))" "$DECK_BYTES")
+cat <<REPORT
+
+first frame on screen   player $FIRST_PLAYER ms, feh $FIRST_FEH ms, mpv $FIRST_MPV ms
+                        player / feh = $FIRST_RATIO (goal <= 1.0: $(verdict "$FIRST_RATIO" "<=" 1.0))
+passes per second, k=0  player $PASSES_PLAYER, bare loop $PASSES_BARE
+                        player / bare = $PASS_RATIO (goal >= 0.5: $(verdict "$PASS_RATIO" ">=" 0.5))
+resident memory         VmRSS $RSS_KB kB (peak $HWM_KB kB), decoded deck $((DECK_BYTES / 1024)) kB
+                        VmRSS / deck = $RSS_RATIO (goal <= 1.25: $(verdict "$RSS_RATIO" "<=" 1.25))
+counted loop, ns/step   $COUNT_NS
+                        spread = $COUNT_SPREAD (goal <= 0.05: $(verdict "$COUNT_SPREAD" "<=" 0.05))
+REPORT

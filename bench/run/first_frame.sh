@@ -1,0 +1,45 @@
+# shellcheck shell=bash
+# Time from exec to the first frame on the screen: the player against feh (and mpv, where it is
+# installed) showing frames/frame-00.jpg, runs alternating. Sourced by run.sh; sets FIRST_*.
+
+# name|inset of the picture in the window|part of the picture shown|command
+first_frame_commands() {
+  # The player's picture box has a 2-pixel sunken edge inside the 512 x 384 window.
+  echo "player|2|510,382|$PLAYER"
+  echo "feh|0|512,384|feh $FRAMES/frame-00.jpg"
+  if command -v mpv >/dev/null; then
+    echo "mpv|0|512,384|mpv --no-config --really-quiet --vo=x11 --mf-fps=24 mf://$FRAMES/frame-*.jpg"
+  fi
+}
+
+# Where the program puts its picture, $2 pixels into its window; the run also brings its files
+# into the page cache.
+first_frame_origin() {
+  local pid window
+  $1 >/dev/null 2>&1 &
+  pid=$!
+  window=$(window_of "$pid")
+  sleep 1
+  window_origin "$window" | awk -F, -v inset="$2" '{ print $1 + inset "," $2 + inset }'
+  end_process "$pid"
+}
+
+run_first_frame() {
+  local name inset size command run
+  declare -A at
+  while IFS='|' read -r name inset size command; do
+    at[$name]=$(first_frame_origin "$command" "$inset")
+    : >"$RESULTS/first_frame.$name"
+  done < <(first_frame_commands)
+  for run in $(seq "$RUNS"); do
+    while IFS='|' read -r name inset size command; do
+      # shellcheck disable=SC2086  # the command is words on purpose
+      "$TOOLS/first_frame" --at "${at[$name]}" --size "$size" "$FRAMES/frame-00.jpg" -- $command \
+        </dev/null >>"$RESULTS/first_frame.$name" 2>/dev/null || echo "  $name run $run: no frame" >&2
+      sleep 0.3
+    done < <(first_frame_commands)
+  done
+  FIRST_PLAYER=$(median <"$RESULTS/first_frame.player")
+  FIRST_FEH=$(median <"$RESULTS/first_frame.feh")
+  FIRST_MPV=$( [ -s "$RESULTS/first_frame.mpv" ] && median <"$RESULTS/first_frame.mpv" || echo nan)
+}
