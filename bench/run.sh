@@ -29,6 +29,10 @@ mkdir -p "$RESULTS"
 start_xvfb
 trap stop_xvfb EXIT
 
+echo "machine: $(nproc) cores, $(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)," \
+  "$(awk '/^MemTotal/ { printf "%.1f GiB", $2 / 1048576 }' /proc/meminfo);" \
+  "load average $(cut -d' ' -f1-3 /proc/loadavg)"
+
 run_micro
 echo "== whole program ($RUNS runs each, alternating)"
 run_first_frame
@@ -43,6 +47,7 @@ RSS_RATIO=$(ratio "$((RSS_KB * 1024))" "$DECK_BYTES")
 cat <<REPORT
 
 first frame on screen   player $FIRST_PLAYER ms, feh $FIRST_FEH ms, mpv $FIRST_MPV ms
+                        (player: frame-00 itself caught in $FIRST_PLAYER_CAUGHT of $RUNS runs)
                         player / feh = $FIRST_RATIO (goal <= 1.0: $(verdict "$FIRST_RATIO" "<=" 1.0))
 passes per second, k=0  player $PASSES_PLAYER, bare loop $PASSES_BARE
                         player / bare = $PASS_RATIO (goal >= 0.5: $(verdict "$PASS_RATIO" ">=" 0.5))

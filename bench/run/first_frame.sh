@@ -24,6 +24,12 @@ first_frame_origin() {
   end_process "$pid"
 }
 
+# Lines of the results file: milliseconds, then 0 for frame-00 seen or 1 for frame-01.
+first_frame_median() {
+  [ -s "$RESULTS/first_frame.$1" ] || { echo nan; return; }
+  awk '{ print $1 }' "$RESULTS/first_frame.$1" | median
+}
+
 run_first_frame() {
   local name inset size command run
   declare -A at
@@ -34,12 +40,15 @@ run_first_frame() {
   for run in $(seq "$RUNS"); do
     while IFS='|' read -r name inset size command; do
       # shellcheck disable=SC2086  # the command is words on purpose
-      "$TOOLS/first_frame" --at "${at[$name]}" --size "$size" "$FRAMES/frame-00.jpg" -- $command \
+      "$TOOLS/first_frame" --at "${at[$name]}" --size "$size" \
+        "$FRAMES/frame-00.jpg" "$FRAMES/frame-01.jpg" -- $command \
         </dev/null >>"$RESULTS/first_frame.$name" 2>/dev/null || echo "  $name run $run: no frame" >&2
       sleep 0.3
     done < <(first_frame_commands)
   done
-  FIRST_PLAYER=$(median <"$RESULTS/first_frame.player")
-  FIRST_FEH=$(median <"$RESULTS/first_frame.feh")
-  FIRST_MPV=$( [ -s "$RESULTS/first_frame.mpv" ] && median <"$RESULTS/first_frame.mpv" || echo nan)
+  FIRST_PLAYER=$(first_frame_median player)
+  FIRST_FEH=$(first_frame_median feh)
+  FIRST_MPV=$(first_frame_median mpv)
+  # Runs in which frame-00 itself was caught; in the others frame-01 had already replaced it.
+  FIRST_PLAYER_CAUGHT=$(awk '$2 == 0' "$RESULTS/first_frame.player" | wc -l)
 }

@@ -1,11 +1,13 @@
 // Times a program from just before its exec to the moment its first picture is on the X screen.
 //
-//   first_frame [--at X,Y] [--size W,H] [--timeout MS] EXPECTED.jpg -- PROGRAM [ARGS...]
+//   first_frame [--at X,Y] [--size W,H] [--timeout MS] FIRST.jpg [NEXT.jpg] -- PROGRAM [ARGS...]
 //
 // The picture's top-left W x H pixels (all of it by default) are looked for at X,Y on the
-// screen, since a program may frame a picture and clip it. Prints the milliseconds, then ends the
-// program. Polls every millisecond: a few rows first, which is cheap for the X server the program
-// is talking to, then the whole picture to confirm.
+// screen, since a program may frame a picture and clip it. Polls every millisecond: a few rows
+// first, which is cheap for the X server the program is talking to, then the whole picture to
+// confirm. A program may replace its first picture within a millisecond; seeing NEXT.jpg then
+// means FIRST.jpg was shown just before. Prints the milliseconds and which of the two was seen
+// (0 or 1), then ends the program.
 #include <X11/Xlib.h>
 #include <sys/mman.h>
 
@@ -13,7 +15,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <utility>
 #include <vector>
 
 #include "bench/micro/frame_files.h"
@@ -26,18 +27,31 @@ namespace {
 
 [[noreturn]] void usage() {
   std::fprintf(stderr,
-               "usage: first_frame [--at X,Y] [--size W,H] [--timeout MS] EXPECTED.jpg -- "
-               "PROGRAM...\n");
+               "usage: first_frame [--at X,Y] [--size W,H] [--timeout MS] FIRST.jpg [NEXT.jpg] "
+               "-- PROGRAM...\n");
   std::exit(2);
+}
+
+// The top-left width x height pixels of a JPEG file's picture.
+std::vector<std::uint32_t> topLeftPixels(const char* path, int width, int height) {
+  const forms::DecodedImage picture = forms::decodeJpeg(bench::readFile(path));
+  if (width > picture.width || height > picture.height) usage();
+  std::vector<std::uint32_t> pixels;
+  for (int y = 0; y < height; ++y) {
+    const auto row = picture.pixels.begin() + static_cast<std::ptrdiff_t>(y) * picture.width;
+    pixels.insert(pixels.end(), row, row + width);
+  }
+  return pixels;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  int left = 0, top = 0, width = 0, height = 0;
+  int left = 0, top = 0, width = 512, height = 384;
   double timeoutMs = 10000;
   int arg = 1;
-  for (; arg + 1 < argc && argv[arg][0] == '-' && argv[arg][1] == '-'; arg += 2) {
+  for (; arg + 1 < argc && std::strncmp(argv[arg], "--", 2) == 0 && argv[arg][2] != '\0';
+       arg += 2) {
     const char* option = argv[arg];
     const char* value = argv[arg + 1];
     if (std::strcmp(option, "--at") == 0 && std::sscanf(value, "%d,%d", &left, &top) == 2) continue;
@@ -46,24 +60,21 @@ int main(int argc, char** argv) {
     if (std::strcmp(option, "--timeout") != 0) usage();
     timeoutMs = std::atof(value);
   }
-  if (arg + 2 >= argc || std::strcmp(argv[arg + 1], "--") != 0) usage();
-  const forms::DecodedImage picture = forms::decodeJpeg(bench::readFile(argv[arg]));
-  if (width <= 0 || width > picture.width) width = picture.width;
-  if (height <= 0 || height > picture.height) height = picture.height;
-  std::vector<std::uint32_t> expected;
-  for (int y = 0; y < height; ++y) {
-    const auto row = picture.pixels.begin() + static_cast<std::ptrdiff_t>(y) * picture.width;
-    expected.insert(expected.end(), row, row + width);
-  }
-  char** command = argv + arg + 2;
+  int separator = arg;
+  while (separator < argc && std::strcmp(argv[separator], "--") != 0) ++separator;
+  if (separator == arg || separator > arg + 2 || separator + 1 >= argc) usage();
+  char** command = argv + separator + 1;
 
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) {
     std::fprintf(stderr, "first_frame: cannot open the display\n");
     return 2;
   }
-  const bench::ScreenMatch match(display, left, top, width, height, std::move(expected));
-  if (match.allMatch()) {
+  bench::ScreenMatch match(display, left, top, width, height);
+  for (int picture = arg; picture < separator; ++picture) {
+    match.expect(topLeftPixels(argv[picture], width, height));
+  }
+  if (match.showing() >= 0) {
     std::fprintf(stderr, "first_frame: the picture is on the screen before the program runs\n");
     return 2;
   }
@@ -73,15 +84,17 @@ int main(int argc, char** argv) {
       mmap(nullptr, sizeof(double), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
   const double forked = bench::monotonicNow();
   double seen = 0;
+  int which = -1;
   {
     bench::ChildProcess child(command, started);
     const int probeRow = height / 2;
     // A poll that overruns its millisecond is followed at once, never by a burst of catching up.
     for (double tick = forked; seen == 0; tick = std::max(tick + 1e-3, bench::monotonicNow())) {
       bench::sleepUntil(tick);
-      if (match.rowsMatch(probeRow, 4)) {
+      if (match.rowsShow(probeRow, 4) >= 0) {
         const double probed = bench::monotonicNow();
-        if (match.allMatch()) seen = probed;
+        which = match.showing();
+        if (which >= 0) seen = probed;
       }
       if (child.hasEnded() || (bench::monotonicNow() - forked) * 1e3 > timeoutMs) break;
     }
@@ -91,6 +104,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "first_frame: %s never showed the picture\n", command[0]);
     return 1;
   }
-  std::printf("%.1f\n", (seen - *started) * 1e3);
+  std::printf("%.1f %d\n", (seen - *started) * 1e3, which);
   return 0;
 }

@@ -26,33 +26,35 @@ bool close(std::uint32_t a, std::uint32_t b) {
   return true;
 }
 
-}  // namespace
-
-ScreenMatch::ScreenMatch(Display* display, int left, int top, int width, int height,
-                         std::vector<std::uint32_t> expected)
-    : display_(display),
-      left_(left),
-      top_(top),
-      width_(width),
-      height_(height),
-      expected_(std::move(expected)) {}
-
-bool ScreenMatch::rowsMatch(int row, int rows) const {
-  std::unique_ptr<XImage, ImageDeleter> image(
-      XGetImage(display_, DefaultRootWindow(display_), left_, top_ + row,
-                static_cast<unsigned>(width_), static_cast<unsigned>(rows), AllPlanes, ZPixmap));
-  if (!image || image->bits_per_pixel != 32 || image->red_mask != 0xFF0000) return false;
-  const long allowed = static_cast<long>(width_) * rows * kOddPixelsPerThousand / 1000;
+bool imageShows(const XImage& image, const std::uint32_t* want, int width, int rows) {
+  const long allowed = static_cast<long>(width) * rows * kOddPixelsPerThousand / 1000;
   long odd = 0;
   for (int y = 0; y < rows; ++y) {
     const auto* line =
-        reinterpret_cast<const std::uint32_t*>(image->data + y * image->bytes_per_line);
-    const std::uint32_t* want = expected_.data() + static_cast<std::size_t>(row + y) * width_;
-    for (int x = 0; x < width_; ++x) {
+        reinterpret_cast<const std::uint32_t*>(image.data + y * image.bytes_per_line);
+    for (int x = 0; x < width; ++x) {
       if (!close(line[x] & 0xFFFFFFu, want[x]) && ++odd > allowed) return false;
     }
+    want += width;
   }
   return true;
+}
+
+}  // namespace
+
+ScreenMatch::ScreenMatch(Display* display, int left, int top, int width, int height)
+    : display_(display), left_(left), top_(top), width_(width), height_(height) {}
+
+int ScreenMatch::rowsShow(int row, int rows) const {
+  std::unique_ptr<XImage, ImageDeleter> image(
+      XGetImage(display_, DefaultRootWindow(display_), left_, top_ + row,
+                static_cast<unsigned>(width_), static_cast<unsigned>(rows), AllPlanes, ZPixmap));
+  if (!image || image->bits_per_pixel != 32 || image->red_mask != 0xFF0000) return -1;
+  for (std::size_t i = 0; i < expected_.size(); ++i) {
+    const std::uint32_t* want = expected_[i].data() + static_cast<std::ptrdiff_t>(row) * width_;
+    if (imageShows(*image, want, width_, rows)) return static_cast<int>(i);
+  }
+  return -1;
 }
 
 }  // namespace bench
