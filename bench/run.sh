@@ -48,6 +48,8 @@ cat <<REPORT
 
 first frame on screen   player $FIRST_PLAYER ms, feh $FIRST_FEH ms, mpv $FIRST_MPV ms
                         (player: frame-00 itself caught in $FIRST_PLAYER_CAUGHT of $RUNS runs)
+                        yardsticks: bare SDL loop $FIRST_BARE_SDL ms ($(ratio "$FIRST_BARE_SDL" "$FIRST_FEH") x feh),
+                        Xlib after decoding 72 $FIRST_XLIB_DECK ms ($(ratio "$FIRST_XLIB_DECK" "$FIRST_FEH") x feh)
                         player / feh = $FIRST_RATIO (goal <= 1.0: $(verdict "$FIRST_RATIO" "<=" 1.0))
 passes per second, k=0  player $PASSES_PLAYER, bare loop $PASSES_BARE
                         player / bare = $PASS_RATIO (goal >= 0.5: $(verdict "$PASS_RATIO" ">=" 0.5))

@@ -4,15 +4,12 @@
 #include <thread>
 #include <vector>
 
+#include "bench/micro/deck_decoding.h"
 #include "bench/micro/deck_memory.h"
 #include "bench/micro/frame_files.h"
 #include "forms/jpeg_decoder.h"
 
 namespace {
-
-constexpr int kWidth = 512;
-constexpr int kHeight = 384;
-constexpr std::size_t kFramePixels = std::size_t{kWidth} * kHeight;
 
 const std::vector<bench::JpegBytes>& deckFiles() {
   static const std::vector<bench::JpegBytes> files = bench::readDeckFiles();
@@ -28,19 +25,6 @@ void decodeOneFrame(benchmark::State& state) {
 }
 BENCHMARK(decodeOneFrame)->Unit(benchmark::kMicrosecond);
 
-// All 72 frames into one deck, frames dealt round-robin to `threads` threads.
-void decodeAll(std::uint32_t* deck, int threads) {
-  const auto& files = deckFiles();
-  auto decodeShare = [&](int first) {
-    for (std::size_t i = static_cast<std::size_t>(first); i < files.size(); i += threads) {
-      forms::decodeJpegInto(files[i], {kWidth, kHeight}, deck + i * kFramePixels, kWidth);
-    }
-  };
-  std::vector<std::jthread> workers;
-  for (int t = 1; t < threads; ++t) workers.emplace_back(decodeShare, t);
-  decodeShare(0);
-}
-
 void countFrames(benchmark::State& state) {
   state.counters["frames_per_s"] = benchmark::Counter(
       static_cast<double>(deckFiles().size()), benchmark::Counter::kIsIterationInvariantRate);
@@ -48,9 +32,9 @@ void countFrames(benchmark::State& state) {
 
 // The decoding alone: the deck's memory is reused, so its pages are already mapped.
 void decodeDeck(benchmark::State& state) {
-  std::vector<std::uint32_t> deck(deckFiles().size() * kFramePixels);
+  std::vector<std::uint32_t> deck(deckFiles().size() * bench::kFramePixels);
   for (auto _ : state) {
-    decodeAll(deck.data(), static_cast<int>(state.range(0)));
+    bench::decodeDeckInto(deckFiles(), deck.data(), static_cast<int>(state.range(0)));
     benchmark::DoNotOptimize(deck.data());
   }
   countFrames(state);
@@ -60,10 +44,10 @@ void decodeDeck(benchmark::State& state) {
 // first touched, and faulted in, by the decoders. With the second argument 1 the memory is
 // offered transparent huge pages, which cuts the faults 512-fold.
 void decodeDeckFresh(benchmark::State& state) {
-  const std::size_t bytes = deckFiles().size() * kFramePixels * sizeof(std::uint32_t);
+  const std::size_t bytes = deckFiles().size() * bench::kFramePixels * sizeof(std::uint32_t);
   for (auto _ : state) {
     bench::DeckMemory deck(bytes, state.range(1) != 0);
-    decodeAll(deck.pixels(), static_cast<int>(state.range(0)));
+    bench::decodeDeckInto(deckFiles(), deck.pixels(), static_cast<int>(state.range(0)));
     benchmark::DoNotOptimize(deck.pixels());
   }
   countFrames(state);

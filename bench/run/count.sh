@@ -1,13 +1,25 @@
 # shellcheck shell=bash
-# The counted loop's time per step at k = 1000 .. 1000000, medians of repetitions. Sourced by
+# The counted loop's time per step at k = 1000 .. 1000000. Each round runs every k once, so a
+# drift in the machine's load falls on all of them alike; medians over the rounds. Sourced by
 # run.sh; sets COUNT_NS (k=ns pairs) and COUNT_SPREAD (slowest over fastest step, minus 1).
 run_count() {
-  "$TOOLS/counted_loop_bench" --benchmark_repetitions="$RUNS" \
-    --benchmark_report_aggregates_only=true --benchmark_format=csv \
-    >"$RESULTS/count.csv" 2>/dev/null
-  # Rows like "countedLoop/1000/real_time_median",iterations,real_time(ms),...
-  COUNT_NS=$(awk -F, '/_median"/ { split($1, part, "/"); k = part[2]
-    printf "%s=%.1f ", k, $3 * 1e6 / k }' "$RESULTS/count.csv")
+  local run
+  : >"$RESULTS/count.csv"
+  for run in $(seq "$RUNS"); do
+    "$TOOLS/counted_loop_bench" --benchmark_format=csv 2>/dev/null |
+      grep '^"countedLoop/' >>"$RESULTS/count.csv"
+  done
+  # Rows: "countedLoop/K/real_time",iterations,real_time in ms,...
+  COUNT_NS=$(awk -F, '{ split($1, part, "/"); print part[2], $3 * 1e6 / part[2] }' \
+    "$RESULTS/count.csv" | sort -k1,1n -k2,2g | awk '
+      { k[NR] = $1; v[NR] = $2 }
+      END {
+        for (i = 1; i <= NR; i = j) {
+          for (j = i; j <= NR && k[j] == k[i]; j++) {}
+          n = j - i; m = (n % 2) ? v[i + (n - 1) / 2] : (v[i + n / 2 - 1] + v[i + n / 2]) / 2
+          printf "%s=%.1f ", k[i], m
+        }
+      }')
   COUNT_SPREAD=$(echo "$COUNT_NS" | tr ' ' '\n' | awk -F= 'NF == 2 {
       if (min == "" || $2 < min) min = $2; if ($2 > max) max = $2 }
     END { printf "%.3f\n", max / min - 1 }')

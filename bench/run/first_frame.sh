@@ -1,12 +1,17 @@
 # shellcheck shell=bash
 # Time from exec to the first frame on the screen: the player against feh (and mpv, where it is
-# installed) showing frames/frame-00.jpg, runs alternating. Sourced by run.sh; sets FIRST_*.
+# installed) showing frames/frame-00.jpg, runs alternating. Two yardsticks run alongside: the
+# bare SDL loop (what any SDL program pays before its first frame) and plain Xlib after decoding
+# all 72 frames (what the player's start-up could be without SDL). Sourced by run.sh; sets
+# FIRST_*.
 
 # name|inset of the picture in the window|part of the picture shown|command
 first_frame_commands() {
   # The player's picture box has a 2-pixel sunken edge inside the 512 x 384 window.
   echo "player|2|510,382|$PLAYER"
   echo "feh|0|512,384|feh $FRAMES/frame-00.jpg"
+  echo "bare_sdl|0|512,384|$TOOLS/bare_loop $FRAMES/frame-00.jpg"
+  echo "xlib_deck|0|512,384|$TOOLS/xlib_show $FRAMES/frame-00.jpg $FRAMES"
   if command -v mpv >/dev/null; then
     echo "mpv|0|512,384|mpv --no-config --really-quiet --vo=x11 --mf-fps=24 mf://$FRAMES/frame-*.jpg"
   fi
@@ -49,6 +54,8 @@ run_first_frame() {
   FIRST_PLAYER=$(first_frame_median player)
   FIRST_FEH=$(first_frame_median feh)
   FIRST_MPV=$(first_frame_median mpv)
+  FIRST_BARE_SDL=$(first_frame_median bare_sdl)
+  FIRST_XLIB_DECK=$(first_frame_median xlib_deck)
   # Runs in which frame-00 itself was caught; in the others frame-01 had already replaced it.
   FIRST_PLAYER_CAUGHT=$(awk '$2 == 0' "$RESULTS/first_frame.player" | wc -l)
 }
