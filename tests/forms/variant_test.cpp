@@ -38,6 +38,12 @@ TEST(VariantTest, SixteenBitSumThatOverflowsBecomesThirtyTwoBit) {
   EXPECT_TRUE((sum - 1).identical(Variant::longInteger(32767)));  // a wide kind stays wide
 }
 
+TEST(VariantTest, ThirtyTwoBitValuesCompareExactly) {
+  // Beyond 2^24 a single could not tell these apart.
+  EXPECT_TRUE(Variant(16777217) > Variant(16777216));
+  EXPECT_EQ(Variant(INT32_MAX).number(), 2147483647.0);
+}
+
 TEST(VariantTest, ThirtyTwoBitOverflowIsAnError) {
   EXPECT_THROW(Variant::longInteger(INT32_MAX) + 1, RuntimeError);
 }
