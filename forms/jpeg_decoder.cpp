@@ -1,0 +1,75 @@
+#include "forms/jpeg_decoder.h"
+
+#include <turbojpeg.h>
+
+#include <memory>
+#include <string>
+
+#include "forms/runtime_error.h"
+
+namespace forms {
+namespace {
+
+struct HandleCloser {
+  void operator()(void* handle) const { tjDestroy(handle); }
+};
+using Decompressor = std::unique_ptr<void, HandleCloser>;
+
+Decompressor openDecompressor() {
+  Decompressor handle(tjInitDecompress());
+  if (!handle) throw RuntimeError(std::string("JPEG decoder: ") + tjGetErrorStr2(nullptr));
+  return handle;
+}
+
+[[noreturn]] void fail(void* handle, const char* step) {
+  throw RuntimeError(std::string("JPEG ") + step + ": " + tjGetErrorStr2(handle));
+}
+
+JpegSize readHeader(void* handle, std::span<const std::uint8_t> jpeg) {
+  int width = 0, height = 0, subsampling = 0, colorspace = 0;
+  if (jpeg.empty() ||
+      tjDecompressHeader3(handle, jpeg.data(), static_cast<unsigned long>(jpeg.size()), &width,
+                          &height, &subsampling, &colorspace) != 0) {
+    if (jpeg.empty()) throw RuntimeError("JPEG header: empty stream");
+    fail(handle, "header");
+  }
+  return {width, height};
+}
+
+}  // namespace
+
+JpegSize readJpegSize(std::span<const std::uint8_t> jpeg) {
+  Decompressor handle = openDecompressor();
+  return readHeader(handle.get(), jpeg);
+}
+
+void decodeJpegInto(std::span<const std::uint8_t> jpeg, JpegSize size, std::uint32_t* pixels,
+                    int pitch) {
+  Decompressor handle = openDecompressor();
+  JpegSize actual = readHeader(handle.get(), jpeg);
+  if (actual.width != size.width || actual.height != size.height) {
+    throw RuntimeError("JPEG decode: the stream is " + std::to_string(actual.width) + " x " +
+                       std::to_string(actual.height) + ", not the expected " +
+                       std::to_string(size.width) + " x " + std::to_string(size.height));
+  }
+  // BGRX bytes are 0xXXRRGGBB as little-endian 32-bit words.
+  static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__);
+  if (tjDecompress2(handle.get(), jpeg.data(), static_cast<unsigned long>(jpeg.size()),
+                    reinterpret_cast<unsigned char*>(pixels), size.width,
+                    pitch * static_cast<int>(sizeof(std::uint32_t)), size.height, TJPF_BGRX,
+                    0) != 0) {
+    fail(handle.get(), "decode");
+  }
+}
+
+DecodedImage decodeJpeg(std::span<const std::uint8_t> jpeg) {
+  JpegSize size = readJpegSize(jpeg);
+  DecodedImage image{size.width, size.height,
+                     std::vector<std::uint32_t>(static_cast<std::size_t>(size.width) *
+                                                static_cast<std::size_t>(size.height))};
+  decodeJpegInto(jpeg, size, image.pixels.data(), size.width);
+  for (std::uint32_t& pixel : image.pixels) pixel &= 0x00FFFFFFu;
+  return image;
+}
+
+}  // namespace forms
