@@ -39,7 +39,7 @@ constexpr double kWedgeHalfDepth = 6.0;
 constexpr double kWedgeThickHeight = kWedgeThinHeight + kWedgeLength / 2;
 
 // Clearance between pad and wedge at rest, per lift setting.
-constexpr double kClearances[3] = {0.3, 4.6, 12.0};
+constexpr double kClearances[3] = {0.3, 4.0, 12.0};
 
 // Valves stand vertically under the bridge, one each side of the pad.
 constexpr double kValveSpacing = 28.0;
