@@ -1,6 +1,8 @@
 // The committed frames are the renderer's output, byte for byte: re-render a couple.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "committed_frames.h"
 #include "deck.h"
 #include "frame_renderer.h"
@@ -12,12 +14,12 @@ namespace {
 struct RerenderCase {
   int lift;
   int frame;
-  int threads;  // the committed set was rendered with many threads; one must agree with it
+  int threads;  // the committed set was rendered on 8 threads; other counts must agree
 };
 
 class FramesMatchRenderer : public testing::TestWithParam<RerenderCase> {};
 
-// Each render takes about a second under AddressSanitizer on 8 cores, so this runs there too.
+// A render takes a few seconds in an AddressSanitizer debug build, so this runs there too.
 TEST_P(FramesMatchRenderer, RenderedBytesEqualTheCommittedFile) {
   const RerenderCase c = GetParam();
   RenderSettings settings;
@@ -31,7 +33,11 @@ TEST_P(FramesMatchRenderer, RenderedBytesEqualTheCommittedFile) {
 
 // A wide-open frame with the valves down, and a closed one on another lift setting.
 INSTANTIATE_TEST_SUITE_P(TwoFrames, FramesMatchRenderer,
-                         testing::Values(RerenderCase{0, 3, 1}, RerenderCase{2, 16, 0}));
+                         testing::Values(RerenderCase{0, 3, 2}, RerenderCase{2, 16, 0}),
+                         [](const testing::TestParamInfo<RerenderCase>& param) {
+                           return "Lift" + std::to_string(param.param.lift) + "Frame" +
+                                  std::to_string(param.param.frame);
+                         });
 
 }  // namespace
 }  // namespace framegen

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "kinematics.h"
 #include "stereo_camera.h"
@@ -43,8 +44,10 @@ TEST_P(ValveTiming, OpensOverItsFramesAndPeaksInThreeAndFour) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lifts, ValveTiming,
-                         testing::Values(LiftCase{0, 1, 6}, LiftCase{1, 2, 5},
-                                         LiftCase{2, -1, -1}));
+                         testing::Values(LiftCase{0, 1, 6}, LiftCase{1, 2, 5}, LiftCase{2, -1, -1}),
+                         [](const testing::TestParamInfo<LiftCase>& param) {
+                           return "Lift" + std::to_string(param.param.lift);
+                         });
 
 TEST(ValveTiming, SecondLiftOpensAboutHalfAsFarAsTheFirst) {
   const double full = solvePose(0, 4).valveLift;

@@ -6,10 +6,9 @@
 
 namespace framegen {
 
-double camProfileDistance(Vec2 p, double noseAngle, double shrink) {
+double camProfileDistance(Vec2 p, Vec2 noseDir, double shrink) {
   // Work in the cam's own frame with the nose along +y and use the mirror symmetry.
-  const Vec2 q = rotated(p, degrees(90.0) - noseAngle);
-  const Vec2 s{std::abs(q.x), q.y};
+  const Vec2 s{std::abs(p.x * noseDir.y - p.y * noseDir.x), dot(p, noseDir)};
   const double r1 = layout::kBaseRadius - shrink;
   const double r2 = layout::kNoseRadius - shrink;
   const double h = layout::kNoseOffset;

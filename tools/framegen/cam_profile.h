@@ -4,8 +4,12 @@
 
 namespace framegen {
 
-// Signed distance in the cam plane from a point to the cam lobe whose nose points at
-// noseAngle (radians from +x, counter-clockwise); negative inside. shrink insets the outline.
-double camProfileDistance(Vec2 p, double noseAngle, double shrink = 0.0);
+// Signed distance in the cam plane from a point to the cam lobe whose nose points along the
+// unit vector noseDir; negative inside. shrink insets the outline.
+double camProfileDistance(Vec2 p, Vec2 noseDir, double shrink = 0.0);
+
+inline Vec2 noseDirection(double noseAngle) {
+  return {std::cos(noseAngle), std::sin(noseAngle)};
+}
 
 }  // namespace framegen

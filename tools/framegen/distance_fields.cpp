@@ -11,17 +11,22 @@ namespace {
 
 constexpr double kTwoPi = 6.28318530717958647692;
 
+// Distance from the local y axis (plain sqrt: hypot's overflow care costs time here).
+double radialDistance(Vec3 p) {
+  return std::sqrt(p.x * p.x + p.z * p.z);
+}
+
 // Exact distance to a 2D profile of signed distance d extruded over |z| <= halfWidth.
 double extrude(double d, double z, double halfWidth) {
   const double wx = d;
   const double wy = std::abs(z) - halfWidth;
-  const double outside = std::hypot(std::max(wx, 0.0), std::max(wy, 0.0));
+  const double outside = length(Vec2{std::max(wx, 0.0), std::max(wy, 0.0)});
   return std::min(std::max(wx, wy), 0.0) + outside;
 }
 
 double distance(const CamLobeField& f, Vec3 p) {
   const double r = f.edgeRadius;
-  const double profile = camProfileDistance({p.x, p.y}, f.noseAngle, r);
+  const double profile = camProfileDistance({p.x, p.y}, {0.0, 1.0}, r);
   return extrude(profile, p.z, f.halfWidth - r) - r;
 }
 
@@ -37,7 +42,7 @@ double distance(const HelixSpringField& f, Vec3 p) {
   // The wire centre climbs pitch per turn from wireRadius to height - wireRadius. Away from
   // the ends the nearest coil lies at the point's own angle, so no sin or cos is needed.
   const double pitch = (f.height - 2 * f.wireRadius) / f.turns;
-  const double radial = std::hypot(p.x, p.z);
+  const double radial = radialDistance(p);
   const double phase = std::atan2(p.z, p.x) / kTwoPi;
   const double nearestTurn = std::round((p.y - f.wireRadius) / pitch - phase);
   const double towardsAxis = radial > 0 ? f.coilRadius / radial : 0.0;
@@ -62,7 +67,7 @@ double distance(const HelixSpringField& f, Vec3 p) {
 
 // Exact distance to a cone frustum about y: radius r1 at y = -h, r2 at y = +h.
 double cappedCone(Vec3 p, double h, double r1, double r2) {
-  const Vec2 q{std::hypot(p.x, p.z), p.y};
+  const Vec2 q{radialDistance(p), p.y};
   const Vec2 k1{r2, h};
   const Vec2 k2{r2 - r1, 2 * h};
   const Vec2 ca{q.x - std::min(q.x, q.y < 0 ? r1 : r2), std::abs(q.y) - h};

@@ -8,9 +8,8 @@
 // closed-form ray intersection. Each is exact or a lower bound, so sphere tracing is safe.
 namespace framegen {
 
-// The cam lobe extruded along local z, its edges rounded.
+// The cam lobe extruded along local z, its nose along local +y, its edges rounded.
 struct CamLobeField {
-  double noseAngle = 0;
   double halfWidth = 0;
   double edgeRadius = 0;
 };

@@ -23,7 +23,7 @@ Vec2 padRestCentre() {
 }
 
 double gapAt(double noseAngle, double leverAngle) {
-  return camProfileDistance(leverPoint(rollerRestCentre(), leverAngle), noseAngle) -
+  return camProfileDistance(leverPoint(rollerRestCentre(), leverAngle), noseDirection(noseAngle)) -
          layout::kRollerRadius;
 }
 
@@ -81,7 +81,8 @@ ValveTrainPose solvePose(int lift, int frame) {
 }
 
 double rollerCamGap(const ValveTrainPose& pose) {
-  return camProfileDistance(pose.rollerCentre, pose.noseAngle) - layout::kRollerRadius;
+  return camProfileDistance(pose.rollerCentre, noseDirection(pose.noseAngle)) -
+         layout::kRollerRadius;
 }
 
 }  // namespace framegen

@@ -53,7 +53,7 @@ void addCamshaft(Scene& scene, const ValveTrainPose& pose) {
   // Local frame turned so the nose lies along +y: the bounds hug the lobe.
   const double halfWidth = kCamHalfWidth;
   const double reach = kNoseOffset + kNoseRadius;
-  scene.objects.push_back(sceneObject(FieldSolid{CamLobeField{degrees(90.0), halfWidth, 0.8},
+  scene.objects.push_back(sceneObject(FieldSolid{CamLobeField{halfWidth, 0.8},
                                                  {0, 0, 0},
                                                  basisAboutZ(pose.noseAngle - degrees(90.0)),
                                                  {-kBaseRadius, -kBaseRadius, -halfWidth},
@@ -88,7 +88,11 @@ void addLever(Scene& scene, const ValveTrainPose& pose) {
 void addPost(Scene& scene) {
   scene.objects.push_back(sceneObject(zCylinder(kPivot, -17.0, -9.0, 9.0), Finish::CastIron));
   scene.objects.push_back(
-      sceneObject(block({kPivot.x - 9.0, -104.0, -17.0}, {kPivot.x + 9.0, kPivot.y, -9.0}, 1.0),
+      sceneObject(block({kPivot.x - 8.0, -98.0, -17.0}, {kPivot.x + 8.0, kPivot.y, -9.0}, 1.0),
+                  Finish::CastIron));
+  // Foot flange the post stands on.
+  scene.objects.push_back(
+      sceneObject(block({kPivot.x - 15.0, -104.0, -23.0}, {kPivot.x + 15.0, -98.0, -3.0}, 1.5),
                   Finish::CastIron));
 }
 
