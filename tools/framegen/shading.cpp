@@ -28,7 +28,7 @@ Material materialFor(Finish finish) {
     case Finish::CastIron:
       return {{0.22, 0.22, 0.23}, 0.4, 25, 0.15};
     case Finish::GreyBlock:
-      return {{0.36, 0.37, 0.38}, 0.55, 40, 0.35};
+      return {{0.42, 0.43, 0.44}, 0.15, 30, 0.3};
     case Finish::YellowPaint:
       return {{0.80, 0.55, 0.04}, 0.0, 70, 0.6};
     case Finish::Bronze:

@@ -65,9 +65,13 @@ void addLever(Scene& scene, const ValveTrainPose& pose) {
   const Vec2 pivot = kPivot;
   const Vec2 roller = pose.rollerCentre;
   const Vec2 pad = pose.padCentre;
+  // The roller is a tyre on a recessed hub, so it reads as a wheel.
   scene.objects.push_back(
-      sceneObject(zCylinder(roller, -kRollerHalfWidth, kRollerHalfWidth, kRollerRadius),
+      sceneObject(Tube{{roller.x, roller.y, 0}, kAlongZ, kRollerRadius, 4.5, kRollerHalfWidth},
                   Finish::PolishedSteel));
+  scene.objects.push_back(
+      sceneObject(zCylinder(roller, -kRollerHalfWidth + 1.0, kRollerHalfWidth - 1.0, 4.5),
+                  Finish::ForgedSteel));
   scene.objects.push_back(sceneObject(zCylinder(roller, -8.5, 8.5, 2.5), Finish::PolishedSteel));
   // Fork cheeks either side of the roller.
   for (double side : {-1.0, 1.0}) {
