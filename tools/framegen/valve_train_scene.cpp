@@ -53,7 +53,7 @@ void addCamshaft(Scene& scene, const ValveTrainPose& pose) {
   // Local frame turned so the nose lies along +y: the bounds hug the lobe.
   const double halfWidth = kCamHalfWidth;
   const double reach = kNoseOffset + kNoseRadius;
-  scene.objects.push_back(sceneObject(FieldSolid{CamLobeField{halfWidth, 0.8},
+  scene.objects.push_back(sceneObject(FieldSolid{CamLobeField{halfWidth, 1.5},
                                                  {0, 0, 0},
                                                  basisAboutZ(pose.noseAngle - degrees(90.0)),
                                                  {-kBaseRadius, -kBaseRadius, -halfWidth},
