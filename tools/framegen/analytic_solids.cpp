@@ -5,18 +5,6 @@
 
 namespace framegen {
 
-ConvexSolid makeBox(Vec3 centre, const Basis& axes, Vec3 halfSize) {
-  ConvexSolid box;
-  const Vec3 dirs[3] = {axes.u, axes.v, axes.w};
-  const double halves[3] = {halfSize.x, halfSize.y, halfSize.z};
-  for (int i = 0; i < 3; ++i) {
-    const double mid = dot(dirs[i], centre);
-    box.planes[box.count++] = {dirs[i], mid + halves[i]};
-    box.planes[box.count++] = {-dirs[i], -mid + halves[i]};
-  }
-  return box;
-}
-
 std::optional<SurfaceHit> intersect(const Ray& ray, const ConvexSolid& solid, double tMin,
                                     double tMax) {
   double enter = -std::numeric_limits<double>::infinity();

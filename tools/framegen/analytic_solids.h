@@ -13,13 +13,11 @@ struct Plane {
   double offset = 0;
 };
 
-// Intersection of up to eight half-spaces: boxes, bars and the wedge.
+// Intersection of up to eight half-spaces: the wedge.
 struct ConvexSolid {
   std::array<Plane, 8> planes{};
   int count = 0;
 };
-
-ConvexSolid makeBox(Vec3 centre, const Basis& axes, Vec3 halfSize);
 
 // Solid cylinder with flat end caps.
 struct Cylinder {
