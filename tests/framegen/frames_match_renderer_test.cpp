@@ -1,4 +1,5 @@
-// The committed frames are the renderer's output, byte for byte: re-render a couple.
+// The committed frames are the renderer's output, byte for byte: re-render a couple, and check
+// on the way that colour stays inside its area before encoding.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,12 +20,31 @@ struct RerenderCase {
 
 class FramesMatchRenderer : public testing::TestWithParam<RerenderCase> {};
 
+// Colour may only appear where its chroma blocks cannot reach the black zones.
+bool mayBeColoured(int x, int y) {
+  const bool rows = y >= 16 && y <= 351;
+  return rows && ((x >= 48 && x <= 239) || (x >= 288 && x <= 463));
+}
+
+int colouredPixelsOutsideTheirArea(const RgbImage& image) {
+  int count = 0;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      const std::uint8_t* p = &image.rgb[3 * (static_cast<std::size_t>(y) * image.width + x)];
+      count += !mayBeColoured(x, y) && (p[0] != p[1] || p[1] != p[2]);
+    }
+  }
+  return count;
+}
+
 // A render takes a few seconds in an AddressSanitizer debug build, so this runs there too.
 TEST_P(FramesMatchRenderer, RenderedBytesEqualTheCommittedFile) {
   const RerenderCase c = GetParam();
   RenderSettings settings;
   settings.threads = c.threads;
-  const std::vector<std::uint8_t> rendered = encodeJpeg(renderFrame(c.lift, c.frame, settings));
+  const RgbImage image = renderFrame(c.lift, c.frame, settings);
+  EXPECT_EQ(colouredPixelsOutsideTheirArea(image), 0);
+  const std::vector<std::uint8_t> rendered = encodeJpeg(image);
   const auto committed = framegen_test::readFile(framegen_test::framesDir() /
                                                  frameFileName(deckIndex(c.lift, c.frame)));
   ASSERT_EQ(rendered.size(), committed.size());
