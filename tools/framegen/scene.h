@@ -9,7 +9,7 @@
 
 namespace framegen {
 
-// Surface finishes; shading.cpp gives each its material.
+// Surface finishes; shading.cpp gives each its material, in this order.
 enum class Finish {
   PolishedSteel,
   ForgedSteel,

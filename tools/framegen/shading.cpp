@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace framegen {
 
@@ -17,24 +18,20 @@ struct Material {
   double glossiness;  // how sharply the studio shows in reflections, 0..1
 };
 
+// One entry per Finish, in its order.
+constexpr Material kMaterials[] = {
+    {{0.66, 0.67, 0.69}, 1.0, 160, 0.9},  // polished steel: cam, shaft, roller, valves
+    {{0.50, 0.51, 0.53}, 0.9, 60, 0.5},   // forged steel: lever, retainers
+    {{0.45, 0.46, 0.48}, 1.0, 90, 0.7},   // spring steel
+    {{0.22, 0.22, 0.23}, 0.4, 25, 0.15},  // cast iron: the post
+    {{0.42, 0.43, 0.44}, 0.15, 30, 0.3},  // the grey wedge, matte
+    {{0.80, 0.55, 0.04}, 0.0, 70, 0.6},   // the yellow bridge, gloss paint
+    {{0.62, 0.40, 0.17}, 0.9, 70, 0.6}};  // bronze: seat rings, guides
+
+static_assert(std::size(kMaterials) == static_cast<std::size_t>(Finish::Bronze) + 1);
+
 Material materialFor(Finish finish) {
-  switch (finish) {
-    case Finish::PolishedSteel:
-      return {{0.66, 0.67, 0.69}, 1.0, 160, 0.9};
-    case Finish::ForgedSteel:
-      return {{0.50, 0.51, 0.53}, 0.9, 60, 0.5};
-    case Finish::SpringSteel:
-      return {{0.45, 0.46, 0.48}, 1.0, 90, 0.7};
-    case Finish::CastIron:
-      return {{0.22, 0.22, 0.23}, 0.4, 25, 0.15};
-    case Finish::GreyBlock:
-      return {{0.42, 0.43, 0.44}, 0.15, 30, 0.3};
-    case Finish::YellowPaint:
-      return {{0.80, 0.55, 0.04}, 0.0, 70, 0.6};
-    case Finish::Bronze:
-      return {{0.62, 0.40, 0.17}, 0.9, 70, 0.6};
-  }
-  return {{0.5, 0.5, 0.5}, 0.0, 10, 0.0};
+  return kMaterials[static_cast<int>(finish)];
 }
 
 // Soft-edged round light source in the studio, seen in reflections.
