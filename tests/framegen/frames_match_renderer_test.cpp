@@ -1,11 +1,15 @@
-// The committed frames are the renderer's output, byte for byte: re-render a couple, and check
-// on the way that colour stays inside its area before encoding.
+// The committed frames are the renderer's output: re-render a couple, and check on the way that
+// colour stays inside its area before encoding. On the machine that made them the bytes match
+// exactly; elsewhere the C library's sin, cos and pow may differ in the last bit, so the pictures
+// are compared decoded, with room for that and none for a changed scene.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "committed_frames.h"
 #include "deck.h"
+#include "forms/jpeg_decoder.h"
 #include "frame_renderer.h"
 #include "jpeg_writer.h"
 
@@ -47,8 +51,24 @@ TEST_P(FramesMatchRenderer, RenderedBytesEqualTheCommittedFile) {
   const std::vector<std::uint8_t> rendered = encodeJpeg(image);
   const auto committed = framegen_test::readFile(framegen_test::framesDir() /
                                                  frameFileName(deckIndex(c.lift, c.frame)));
-  ASSERT_EQ(rendered.size(), committed.size());
-  EXPECT_TRUE(rendered == committed);
+  if (rendered == committed) return;
+
+  const forms::DecodedImage now = forms::decodeJpeg(rendered);
+  const forms::DecodedImage then = forms::decodeJpeg(committed);
+  ASSERT_EQ(now.pixels.size(), then.pixels.size());
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < now.pixels.size(); ++i) {
+    for (int shift : {0, 8, 16}) {
+      const int a = static_cast<int>((now.pixels[i] >> shift) & 0xFF);
+      const int b = static_cast<int>((then.pixels[i] >> shift) & 0xFF);
+      if (std::abs(a - b) > 2) {
+        ++differing;
+        break;
+      }
+    }
+  }
+  // A moved part changes thousands of pixels; last-bit differences in a few samples, a handful.
+  EXPECT_LT(differing, now.pixels.size() / 1000) << differing << " pixels differ";
 }
 
 // A wide-open frame with the valves down, and a closed one on another lift setting.
