@@ -19,6 +19,10 @@ struct Case {
   std::vector<bool> doubles;  // the judgement of each press
 };
 
+void PrintTo(const Case& param, std::ostream* out) {
+  *out << param.name;
+}
+
 class DoubleClickTest : public testing::TestWithParam<Case> {};
 
 TEST_P(DoubleClickTest, JudgesEachPress) {

@@ -13,6 +13,10 @@ struct Case {
   float y;
 };
 
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.innerX << "," << c.innerY;
+}
+
 // Picture1 spans 15 units over 512 pixels across and over 384 pixels down.
 class PointerScaleTest : public testing::TestWithParam<Case> {};
 

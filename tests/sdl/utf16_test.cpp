@@ -10,6 +10,10 @@ struct Case {
   std::u16string units;
 };
 
+void PrintTo(const Case& param, std::ostream* out) {
+  *out << param.name;
+}
+
 class Utf16Test : public testing::TestWithParam<Case> {};
 
 TEST_P(Utf16Test, GivesCodeUnits) {
