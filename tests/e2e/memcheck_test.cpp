@@ -34,7 +34,11 @@ TEST(MemcheckTest, ShortSessionIsClean) {
   const std::optional<int> status = session.waitExit(300s);
   const std::string report = session.program().standardError();
   EXPECT_EQ(status, 0) << report;
-  EXPECT_EQ(report.find("definitely lost: "), std::string::npos) << report;
+  EXPECT_NE(report.find("ERROR SUMMARY: 0 errors"), std::string::npos) << report;
+  for (auto at = report.find("definitely lost: "); at != std::string::npos;
+       at = report.find("definitely lost: ", at + 1)) {
+    EXPECT_EQ(report.compare(at, 19, "definitely lost: 0 "), 0) << report;
+  }
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ std::vector<std::string> randomEvents(int count, const std::string& window, std:
       default:
         move(clickLeft ? half(random) : 300 + half(random), y(random));
         clickLeft = !clickLeft;
-        commands.insert(commands.end(), {"click", "1"});
+        commands.insert(commands.end(), {"click", "--delay", "0", "1"});
         break;
     }
   }
