@@ -8,7 +8,7 @@ namespace {
 // Busy work per counting step, in rounds of a dependent multiply-add. Sized so that a count of
 // 1000000 lasts about half a second on the development machine: the start-up pace is then about
 // two frames a second and the pointer's speed range (counts up to ~15474) stays visible.
-constexpr int kRoundsPerStep = 400;
+constexpr int kRoundsPerStep = 450;
 
 // Keeps the compiler from folding or dropping work whose result nobody reads.
 template <typename T>
@@ -28,8 +28,7 @@ inline void stepWork() {
 
 std::int64_t countedSteps(const Variant& start, const Variant& end, const Variant& step) {
   if (!(step.number() > 0) || end < start) return 0;
-  return static_cast<std::int64_t>(std::floor((end.number() - start.number()) / step.number())) +
-         1;
+  return static_cast<std::int64_t>(std::floor((end.number() - start.number()) / step.number())) + 1;
 }
 
 std::int64_t runCountedLoop(const Variant& start, const Variant& end, const Variant& step) {

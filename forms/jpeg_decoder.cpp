@@ -56,7 +56,8 @@ void decodeJpegInto(std::span<const std::uint8_t> jpeg, JpegSize size, std::uint
   static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__);
   if (tjDecompress2(handle.get(), jpeg.data(), static_cast<unsigned long>(jpeg.size()),
                     reinterpret_cast<unsigned char*>(pixels), size.width,
-                    pitch * static_cast<int>(sizeof(std::uint32_t)), size.height, TJPF_BGRX, 0) != 0) {
+                    pitch * static_cast<int>(sizeof(std::uint32_t)), size.height, TJPF_BGRX,
+                    0) != 0) {
     fail(handle.get(), "decode");
   }
 }

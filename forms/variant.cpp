@@ -12,7 +12,9 @@ namespace {
 using Kind = Variant::Kind;
 
 // Empty takes part in arithmetic as the 16-bit integer 0.
-Kind arithmeticKind(Kind k) { return k == Kind::Empty ? Kind::Integer : k; }
+Kind arithmeticKind(Kind k) {
+  return k == Kind::Empty ? Kind::Integer : k;
+}
 
 Kind widerKind(const Variant& a, const Variant& b) {
   Kind ka = arithmeticKind(a.kind());
@@ -50,8 +52,8 @@ Variant arithmetic(const Variant& a, const Variant& b, WholeOp whole, RealOp rea
                    const char* name) {
   Kind kind = widerKind(a, b);
   if (kind == Kind::Single) return roundToSingle(real(a.number(), b.number()), name);
-  return wholeResult(kind, whole(static_cast<std::int64_t>(a.number()),
-                                 static_cast<std::int64_t>(b.number())));
+  return wholeResult(
+      kind, whole(static_cast<std::int64_t>(a.number()), static_cast<std::int64_t>(b.number())));
 }
 
 }  // namespace

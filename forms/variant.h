@@ -27,7 +27,9 @@ class Variant {
   constexpr Kind kind() const { return kind_; }
   constexpr bool isEmpty() const { return kind_ == Kind::Empty; }
   // The value as a number; exact for every kind.
-  constexpr double number() const { return kind_ == Kind::Single ? single_ : whole_; }
+  constexpr double number() const {
+    return kind_ == Kind::Single ? static_cast<double>(single_) : static_cast<double>(whole_);
+  }
 
   // Conversion to a 32-bit integer, rounding half to even; out of range is an overflow error.
   std::int32_t toLong() const;

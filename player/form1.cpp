@@ -139,6 +139,8 @@ void Form1::Picture1_Click() {
   }
 }
 
-void Form1::Picture1_DblClick() { endOperation(); }
+void Form1::Picture1_DblClick() {
+  endOperation();
+}
 
 }  // namespace player

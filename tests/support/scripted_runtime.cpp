@@ -74,6 +74,7 @@ bool ScriptedRuntime::showPicture(forms::PictureRef picture) {
 void ScriptedRuntime::doEvents() {
   if (counts.empty()) {
     ++loadingPumps;
+    holdersAskedAtLoadingPump.push_back(holdersAsked.size());
     deliver(atLoadingPump[loadingPumps]);
     return;
   }

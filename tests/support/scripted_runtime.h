@@ -73,6 +73,7 @@ class ScriptedRuntime : public forms::Runtime {
   std::vector<Show> shows;
   std::vector<std::int64_t> counts;  // steps of each counted loop
   int loadingPumps = 0;
+  std::vector<std::size_t> holdersAskedAtLoadingPump;
   int loopPumps = 0;
   bool cleared = false;
 
