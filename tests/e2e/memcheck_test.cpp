@@ -9,6 +9,9 @@ namespace {
 
 // One short session under valgrind: any memory error, or memory definitely lost, fails it.
 TEST(MemcheckTest, ShortSessionIsClean) {
+#ifdef PLAYER_SANITIZE
+  GTEST_SKIP() << "a sanitizer build checks itself; valgrind cannot run it";
+#endif
   SessionOptions options;
   options.launcher = {"valgrind",
                       "--error-exitcode=99",

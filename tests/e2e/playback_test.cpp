@@ -37,11 +37,10 @@ class StopFromStartUpRunTest : public testing::TestWithParam<StopCase> {};
 
 TEST_P(StopFromStartUpRunTest, StepsOnceAndStops) {
   PlayerSession session;
-  std::vector<int> seen =
-      session.watch([](const std::vector<int>& entries) { return entries.size() >= 3; }, 60s);
+  std::vector<int> seen = session.learnPace(3);
   ASSERT_EQ(seen.size(), 3u);
   session.key(GetParam().keysym);
-  const std::vector<int> after = session.watchUntilRest(4s);
+  const std::vector<int> after = session.watchUntilRest();
   ASSERT_FALSE(after.empty());
   appendSeen(seen, after);
   // The run may make one more step of its own before the key is handled.
@@ -62,8 +61,9 @@ INSTANTIATE_TEST_SUITE_P(Keys, StopFromStartUpRunTest,
 
 TEST(PlaybackTest, WhileStoppedEachKeyStepsOnce) {
   PlayerSession session;
+  session.learnPace(3);
   session.key("asterisk");
-  std::optional<int> stopped = session.settle(4s);
+  std::optional<int> stopped = session.settle();
   ASSERT_TRUE(stopped);
   fullSpeed(session);
   ASSERT_TRUE(session.staysAt(*stopped, 1s));
@@ -130,8 +130,9 @@ TEST(PlaybackTest, RunsStartAndStopWithTheKeys) {
       {"period", 1, std::nullopt, std::nullopt},
   };
   PlayerSession session;
-  ASSERT_TRUE(session.waitForEntry(1, 60s));
-  int shown = 1;
+  const std::vector<int> start = session.learnPace(3);
+  ASSERT_EQ(start.size(), 3u);
+  int shown = start.back();
   for (const RunStep& step : scenario) {
     session.key(step.keysym);
     std::vector<int> seen{shown};
@@ -142,10 +143,10 @@ TEST(PlaybackTest, RunsStartAndStopWithTheKeys) {
             appendSeen(all, entries);
             return steadyStepsIn(stepsOf(all), step) >= 2 && stepsOf(all).size() >= 3;
           },
-          30s);
+          120s);
       appendSeen(seen, more);
     } else {
-      const std::vector<int> more = session.watchUntilRest(4s);
+      const std::vector<int> more = session.watchUntilRest();
       appendSeen(seen, more);
     }
     ASSERT_TRUE(follows(stepsOf(seen), step))
@@ -156,8 +157,9 @@ TEST(PlaybackTest, RunsStartAndStopWithTheKeys) {
 
 TEST(PlaybackTest, SpaceChangesLiftAtTheSameFrame) {
   PlayerSession session;
+  session.learnPace(3);
   session.key("asterisk");
-  const std::optional<int> stopped = session.settle(4s);
+  const std::optional<int> stopped = session.settle();
   ASSERT_TRUE(stopped);
   fullSpeed(session);
   const int frame = *stopped % 24;
@@ -171,8 +173,9 @@ TEST(PlaybackTest, SpaceChangesLiftAtTheSameFrame) {
 
 TEST(PlaybackTest, ScrubModeStepsOnVerticalMoves) {
   PlayerSession session;
+  session.learnPace(3);
   session.key("asterisk");
-  const std::optional<int> stopped = session.settle(4s);
+  const std::optional<int> stopped = session.settle();
   ASSERT_TRUE(stopped);
   fullSpeed(session);
   ASSERT_TRUE(session.staysAt(*stopped, 1s));
@@ -205,7 +208,7 @@ TEST(PlaybackTest, ScrubModeStopsARunAndGivesItBack) {
   session.click();
   // The first scrub move only stops the run.
   session.moveTo(2, 60);
-  const std::optional<int> stopped = session.settle(1s);
+  const std::optional<int> stopped = session.settle(2s);
   ASSERT_TRUE(stopped);
   session.moveTo(2, 120);
   ASSERT_TRUE(session.waitForEntry(entryPlus(*stopped, 1)));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <thread>
 
@@ -87,8 +88,27 @@ std::vector<int> PlayerSession::watch(const std::function<bool(const std::vector
   return seen;
 }
 
-std::vector<int> PlayerSession::watchUntilRest(std::chrono::milliseconds quiet,
+std::vector<int> PlayerSession::learnPace(std::size_t count) {
+  std::vector<int> seen;
+  Clock::time_point firstChange;
+  const auto deadline = Clock::now() + 120s;
+  while (seen.size() < count && Clock::now() < deadline && program_->running()) {
+    const std::optional<int> shown = entry();
+    if (!shown || (!seen.empty() && seen.back() == *shown)) continue;
+    seen.push_back(*shown);
+    if (seen.size() == 2) firstChange = Clock::now();
+  }
+  if (seen.size() >= 3) {
+    longFrame_ = std::max(longFrame_, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                          (Clock::now() - firstChange) / (seen.size() - 2)));
+  }
+  return seen;
+}
+
+std::vector<int> PlayerSession::watchUntilRest(std::optional<std::chrono::milliseconds> quietFor,
                                                std::chrono::milliseconds timeout) {
+  // Rest means no change for several frames' time, and never less than three seconds.
+  const std::chrono::milliseconds quiet = quietFor.value_or(std::max(4 * longFrame_, 3000ms));
   const auto deadline = Clock::now() + timeout;
   std::vector<int> seen;
   auto since = Clock::now();
@@ -106,9 +126,8 @@ std::vector<int> PlayerSession::watchUntilRest(std::chrono::milliseconds quiet,
   return seen;
 }
 
-std::optional<int> PlayerSession::settle(std::chrono::milliseconds quiet,
-                                         std::chrono::milliseconds timeout) {
-  const std::vector<int> seen = watchUntilRest(quiet, timeout);
+std::optional<int> PlayerSession::settle(std::optional<std::chrono::milliseconds> quiet) {
+  const std::vector<int> seen = watchUntilRest(quiet);
   if (seen.empty()) return std::nullopt;
   return seen.back();
 }

@@ -47,12 +47,15 @@ class PlayerSession {
   // time is up.
   std::vector<int> watch(const std::function<bool(const std::vector<int>&)>& enough,
                          std::chrono::milliseconds timeout);
-  // Watches until the entry on screen has not changed for `quiet`; returns what it saw, the
-  // entry at rest last. Fails the test if it never comes to rest.
-  std::vector<int> watchUntilRest(std::chrono::milliseconds quiet,
-                                  std::chrono::milliseconds timeout = 60s);
-  std::optional<int> settle(std::chrono::milliseconds quiet,
-                            std::chrono::milliseconds timeout = 60s);
+  // Watches the start-up run until it has shown `count` entries and learns from it how long a
+  // frame of a long count lasts on this machine and build; returns what it saw.
+  std::vector<int> learnPace(std::size_t count);
+  // Watches until the entry on screen has not changed for `quiet` (by default: for several
+  // frames of a long count); returns what it saw, the entry at rest last. Fails the test if it
+  // never comes to rest.
+  std::vector<int> watchUntilRest(std::optional<std::chrono::milliseconds> quiet = {},
+                                  std::chrono::milliseconds timeout = 120s);
+  std::optional<int> settle(std::optional<std::chrono::milliseconds> quiet = {});
   // True when `entry` is on screen throughout `period`.
   bool staysAt(int entry, std::chrono::milliseconds period);
 
@@ -70,6 +73,7 @@ class PlayerSession {
   std::unique_ptr<DeckMatcher> deck_;
   std::unique_ptr<ChildProcess> program_;
   std::string window_;
+  std::chrono::milliseconds longFrame_ = 1s;
 };
 
 // Appends what a later watch saw, leaving out an entry that merely goes on from the last.
