@@ -32,7 +32,7 @@ class DeckMatcher {
   // little, but no two frames are this alike.
   std::optional<int> entryOn(const Screenshot& window) const;
 
-  static constexpr double kTolerance = 2.0;
+  static constexpr double kTolerance = 1.0;
 
  private:
   std::vector<std::vector<std::uint8_t>> samples_;  // per entry, sampled visible pixels
