@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "kinematics.h"
+
+namespace framegen {
+
+// Deck order: index = 24 * lift + frame, so sorted file names play lift 0, 1, 2 in turn.
+inline int deckIndex(int lift, int frame) {
+  return kFramesPerLift * lift + frame;
+}
+
+inline std::string frameFileName(int index) {
+  const char digits[3] = {static_cast<char>('0' + index / 10), static_cast<char>('0' + index % 10),
+                          '\0'};
+  return std::string("frame-") + digits + ".jpg";
+}
+
+}  // namespace framegen
