@@ -45,5 +45,6 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 mkdir -p docs
-cp "$workdir/window.png" docs/window.png
+# Without time stamps, so that the same picture makes the same file.
+convert "$workdir/window.png" -define png:exclude-chunks=date,time docs/window.png
 echo "screenshot: docs/window.png ($(identify -format '%wx%h' docs/window.png))"

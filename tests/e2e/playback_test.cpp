@@ -17,6 +17,21 @@ void fullSpeed(PlayerSession& session) {
   session.moveTo(2, 2);
 }
 
+// Stops the start-up run, then goes to full speed: a picture that stays put is stopped.
+// Returns the entry it stopped at.
+std::optional<int> stopAtFullSpeed(PlayerSession& session) {
+  session.learnPace(3);
+  session.key("asterisk");
+  const std::optional<int> stopped = session.settle();
+  if (!stopped) return std::nullopt;
+  fullSpeed(session);
+  if (!session.staysAt(*stopped, 1s)) {
+    ADD_FAILURE() << "the picture did not stop";
+    return std::nullopt;
+  }
+  return stopped;
+}
+
 TEST(PlaybackTest, StartsWithEntryZeroThenPlaysLiftZeroInOrder) {
   PlayerSession session;
   const std::vector<int> seen =
@@ -61,12 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, StopFromStartUpRunTest,
 
 TEST(PlaybackTest, WhileStoppedEachKeyStepsOnce) {
   PlayerSession session;
-  session.learnPace(3);
-  session.key("asterisk");
-  std::optional<int> stopped = session.settle();
+  const std::optional<int> stopped = stopAtFullSpeed(session);
   ASSERT_TRUE(stopped);
-  fullSpeed(session);
-  ASSERT_TRUE(session.staysAt(*stopped, 1s));
   struct Step {
     const char* keysym;
     int frames;
@@ -157,11 +168,8 @@ TEST(PlaybackTest, RunsStartAndStopWithTheKeys) {
 
 TEST(PlaybackTest, SpaceChangesLiftAtTheSameFrame) {
   PlayerSession session;
-  session.learnPace(3);
-  session.key("asterisk");
-  const std::optional<int> stopped = session.settle();
+  const std::optional<int> stopped = stopAtFullSpeed(session);
   ASSERT_TRUE(stopped);
-  fullSpeed(session);
   const int frame = *stopped % 24;
   // Lifts 0, 1, 2, 1, 0 and on to 1 again.
   for (int lift : {1, 2, 1, 0, 1}) {
@@ -173,12 +181,8 @@ TEST(PlaybackTest, SpaceChangesLiftAtTheSameFrame) {
 
 TEST(PlaybackTest, ScrubModeStepsOnVerticalMoves) {
   PlayerSession session;
-  session.learnPace(3);
-  session.key("asterisk");
-  const std::optional<int> stopped = session.settle();
+  const std::optional<int> stopped = stopAtFullSpeed(session);
   ASSERT_TRUE(stopped);
-  fullSpeed(session);
-  ASSERT_TRUE(session.staysAt(*stopped, 1s));
   session.click();
   struct Move {
     int x, y, frames;
