@@ -47,6 +47,7 @@ FormWindow::FormWindow(const WindowDescription& description) {
   if (SDL_GetWindowSurface(window_) == nullptr) failSdl("creating the window's surface");
   // Only now: making the surface may have replaced the X window.
   requestTitleAndBorderOnly(window_);
+  leavePlacementToWindowManager(window_);
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 

@@ -1,6 +1,7 @@
 #include "forms/sdl/picture_store.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <atomic>
@@ -12,6 +13,7 @@
 
 #include "forms/jpeg_decoder.h"
 #include "forms/runtime_error.h"
+#include "forms/sdl/page_release.h"
 #include "forms/sdl/sdl_picture.h"
 
 namespace forms::sdl {
@@ -72,6 +74,14 @@ void inParallel(std::size_t count, const Work& work) {
   if (failure) std::rethrow_exception(failure);
 }
 
+// Once decoded, the streams are not read again, and the decoders' working memory is free.
+void releaseDecodingMemory(const std::vector<HolderDescription>& holders) {
+  std::vector<std::span<const std::uint8_t>> streams;
+  for (const HolderDescription& holder : holders) streams.push_back(holder.jpeg);
+  releaseReadOnlyFilePages(streams);
+  malloc_trim(0);
+}
+
 }  // namespace
 
 PictureStore::PictureStore(const std::vector<HolderDescription>& holders,
@@ -106,6 +116,8 @@ PictureStore::PictureStore(const std::vector<HolderDescription>& holders,
       throw holderFailure(i, error);
     }
   });
+
+  releaseDecodingMemory(holders);
 
   pictures_.reserve(holders.size());
   for (const Slot& slot : slots) {

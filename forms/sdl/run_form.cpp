@@ -6,6 +6,18 @@
 #include "forms/program_end.h"
 #include "forms/sdl/sdl_runtime.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// SDL's D-Bus connection (input method, screen saver) leaves a read buffer of libdbus behind
+// at exit; the leak checker of a sanitizer build should not fail the program for it.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\n";
+}
+// A clean exit stays quiet: no list of the suppressions used.
+extern "C" const char* __lsan_default_options() {
+  return "print_suppressions=0";
+}
+#endif
+
 namespace forms::sdl {
 namespace {
 

@@ -30,7 +30,7 @@ void SdlRuntime::run(FormEvents& form) {
       throw RuntimeError(std::string("waiting for the window's events: ") + SDL_GetError());
     }
     dispatch(event);
-    if (exposed_) exposed_ = !window_.present();
+    repaint();
   }
 }
 
@@ -41,9 +41,10 @@ PictureRef SdlRuntime::holderPicture(std::string_view holderName) {
 bool SdlRuntime::showPicture(PictureRef picture) {
   const auto* pixels = dynamic_cast<const SdlPicture*>(picture.get());
   if (pixels == nullptr) return false;
+  // Drawn at the next pump, as an assignment's repaint would be.
   shown_ = std::move(picture);
-  painter_.paintInside(window_.surface(), pixels);
-  return window_.present();
+  pictureChanged_ = true;
+  return true;
 }
 
 void SdlRuntime::doEvents() {
@@ -55,6 +56,15 @@ void SdlRuntime::doEvents() {
        i < pending && SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;
        ++i) {
     dispatch(event);
+  }
+  repaint();
+}
+
+void SdlRuntime::repaint() {
+  if (pictureChanged_) {
+    painter_.paintInside(window_.surface(), static_cast<const SdlPicture*>(shown_.get()));
+    pictureChanged_ = false;
+    exposed_ = true;
   }
   if (exposed_) exposed_ = !window_.present();
 }

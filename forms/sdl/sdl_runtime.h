@@ -32,6 +32,8 @@ class SdlRuntime final : public Runtime {
 
  private:
   void dispatch(const SDL_Event& event);
+  // Draws a newly assigned picture and puts the surface on screen when it needs to be.
+  void repaint();
   [[noreturn]] void endOperation();
 
   const WindowDescription& description_;
@@ -41,6 +43,7 @@ class SdlRuntime final : public Runtime {
   PictureBoxPainter painter_;
   PictureRef shown_;
   std::optional<FormEventRouter> router_;
+  bool pictureChanged_ = false;
   bool exposed_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -54,6 +55,20 @@ void requestTitleAndBorderOnly(SDL_Window* window) {
   XChangeProperty(display, info->info.x11.window, hintsAtom, hintsAtom, 32, PropModeReplace,
                   reinterpret_cast<unsigned char*>(&hints), 5);
   XFlush(display);
+}
+
+void leavePlacementToWindowManager(SDL_Window* window) {
+  const auto info = x11Info(window);
+  if (!info) return;
+  Display* display = info->info.x11.display;
+  XSizeHints* hints = XAllocSizeHints();
+  if (hints == nullptr) return;
+  long supplied = 0;
+  if (XGetWMNormalHints(display, info->info.x11.window, hints, &supplied)) {
+    hints->flags &= ~(USPosition | PPosition);
+    XSetWMNormalHints(display, info->info.x11.window, hints);
+  }
+  XFree(hints);
 }
 
 void reportLostServer(SDL_Window* window, const std::string& programName) {

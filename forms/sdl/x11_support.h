@@ -13,6 +13,10 @@ namespace forms::sdl {
 // maximize or close buttons. Does nothing on a window system other than X11.
 void requestTitleAndBorderOnly(SDL_Window* window);
 
+// Takes back the position SDL asks for, so that the window manager places the window the way
+// it places any new one. Call before the window is shown.
+void leavePlacementToWindowManager(SDL_Window* window);
+
 // From now on, losing the X server ends the program with an error report naming it.
 void reportLostServer(SDL_Window* window, const std::string& programName);
 

@@ -1,0 +1,108 @@
+#include "tests/e2e/support/screen_match.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <sstream>
+#include <stdexcept>
+
+#include "forms/jpeg_decoder.h"
+
+namespace e2e {
+namespace {
+
+constexpr int kVisibleWidth = 508;
+constexpr int kVisibleHeight = 382;
+constexpr int kOffset = 2;
+constexpr int kStep = 3;  // every third pixel each way is plenty to tell frames apart
+
+template <typename Pixel>
+std::vector<std::uint8_t> sampleVisible(const Pixel& pixelAt) {
+  std::vector<std::uint8_t> samples;
+  for (int y = 0; y < kVisibleHeight; y += kStep) {
+    for (int x = 0; x < kVisibleWidth; x += kStep) {
+      const std::uint32_t rgb = pixelAt(x, y);
+      samples.push_back(static_cast<std::uint8_t>(rgb >> 16));
+      samples.push_back(static_cast<std::uint8_t>(rgb >> 8));
+      samples.push_back(static_cast<std::uint8_t>(rgb));
+    }
+  }
+  return samples;
+}
+
+std::vector<std::uint8_t> readBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The next header field of a PPM; comments (ImageMagick writes the window's name) are skipped.
+std::string headerField(std::istream& in) {
+  std::string field;
+  while (in >> field && field[0] == '#') {
+    std::string rest;
+    std::getline(in, rest);
+  }
+  return field;
+}
+
+}  // namespace
+
+Screenshot parsePpm(const std::string& ppm) {
+  std::istringstream in(ppm);
+  const std::string magic = headerField(in);
+  const int width = std::atoi(headerField(in).c_str());
+  const int height = std::atoi(headerField(in).c_str());
+  const int maxval = std::atoi(headerField(in).c_str());
+  in.get();
+  if (magic != "P6" || maxval != 255 || width <= 0 || height <= 0) {
+    throw std::runtime_error("not a binary PPM screenshot");
+  }
+  Screenshot shot{width, height,
+                  std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * 3))};
+  in.read(reinterpret_cast<char*>(shot.rgb.data()), static_cast<std::streamsize>(shot.rgb.size()));
+  if (!in) throw std::runtime_error("short PPM screenshot");
+  return shot;
+}
+
+DeckMatcher::DeckMatcher(const std::string& framesDir) {
+  for (int entry = 0; entry < 72; ++entry) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/frame-%02d.jpg", entry);
+    const std::vector<std::uint8_t> jpeg = readBytes(framesDir + name);
+    const forms::DecodedImage image = forms::decodeJpeg(jpeg);
+    samples_.push_back(sampleVisible(
+        [&](int x, int y) { return image.pixels[static_cast<std::size_t>(y * image.width + x)]; }));
+  }
+}
+
+DeckMatcher::Match DeckMatcher::nearest(const Screenshot& window) const {
+  if (window.width < kOffset + kVisibleWidth || window.height < kOffset + kVisibleHeight) {
+    throw std::runtime_error("the screenshot is smaller than the window");
+  }
+  const std::vector<std::uint8_t> shown = sampleVisible([&](int x, int y) {
+    const std::size_t at =
+        static_cast<std::size_t>(((y + kOffset) * window.width + x + kOffset) * 3);
+    return static_cast<std::uint32_t>(window.rgb[at] << 16 | window.rgb[at + 1] << 8 |
+                                      window.rgb[at + 2]);
+  });
+  Match best{-1, std::numeric_limits<double>::infinity()};
+  for (int entry = 0; entry < static_cast<int>(samples_.size()); ++entry) {
+    const std::vector<std::uint8_t>& frame = samples_[static_cast<std::size_t>(entry)];
+    long total = 0;
+    for (std::size_t i = 0; i < frame.size(); ++i) total += std::abs(frame[i] - shown[i]);
+    const double distance = static_cast<double>(total) / static_cast<double>(frame.size());
+    if (distance < best.distance) best = {entry, distance};
+  }
+  return best;
+}
+
+std::optional<int> DeckMatcher::entryOn(const Screenshot& window) const {
+  const Match match = nearest(window);
+  if (match.distance > kTolerance) return std::nullopt;
+  return match.entry;
+}
+
+}  // namespace e2e
