@@ -29,6 +29,7 @@ window_of() { timeout 10 xdotool search --sync --onlyvisible --pid "$1" | head -
 
 # "X,Y" of a window on the screen.
 window_origin() {
+  [ -n "$1" ] || { echo "no window found" >&2; return 1; }
   xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
     END { print x "," y }'
 }

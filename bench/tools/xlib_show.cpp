@@ -6,8 +6,10 @@
 // With DECK_DIR, first decodes frame-00 .. frame-71 from it on every core into fresh huge-page
 // memory, as the player must before its first frame; the deck is then left unused. Runs until
 // it is ended.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +44,11 @@ int main(int argc, char** argv) {
   const Window window =
       XCreateSimpleWindow(display, RootWindow(display, screen), 0, 0, bench::kFrameWidth,
                           bench::kFrameHeight, 0, 0, BlackPixel(display, screen));
+  // The pid lets a benchmark script find the window, as it finds any toolkit's.
+  const long pid = getpid();
+  XChangeProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL, 32,
+                  PropModeReplace, reinterpret_cast<const unsigned char*>(&pid), 1);
+  XStoreName(display, window, "xlib_show");
   XSelectInput(display, window, ExposureMask);
   XMapWindow(display, window);
   XImage* image = XCreateImage(display, DefaultVisual(display, screen), 24, ZPixmap, 0,
