@@ -81,6 +81,10 @@ void FormEventRouter::onButtonUp(const SDL_MouseButtonEvent& event) {
 }
 
 void FormEventRouter::onMotion(const SDL_MouseMotionEvent& event) {
+  // SDL also reports the pointer's position when it crosses the window's edge or is grabbed;
+  // a report of where it already was is no move.
+  if (lastMove_ && lastMove_->first == event.x && lastMove_->second == event.y) return;
+  lastMove_ = {event.x, event.y};
   const ScaledPoint point = scalePointer(box_, event.x - box_.left - box_.sunkenBorder,
                                          event.y - box_.top - box_.sunkenBorder);
   std::int16_t button = handlerButtons(event.state);

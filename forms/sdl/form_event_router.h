@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <optional>
+#include <utility>
 
 #include "forms/form_events.h"
 #include "forms/sdl/double_click.h"
@@ -36,6 +37,7 @@ class FormEventRouter {
   std::optional<ServerPress> serverPress_;  // the press whose button event comes next
   bool leftHeld_ = false;
   bool pressWasDouble_ = false;
+  std::optional<std::pair<int, int>> lastMove_;  // where the last MouseMove said the pointer was
 };
 
 }  // namespace forms::sdl

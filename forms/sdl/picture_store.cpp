@@ -51,6 +51,7 @@ void decodeInto(std::span<const std::uint8_t> jpeg, const Slot& slot, std::uint8
 // Runs `work(i)` for every i below `count` on a few threads; the first failure wins.
 template <typename Work>
 void inParallel(std::size_t count, const Work& work) {
+  if (count == 0) return;
   const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1,
                                                       std::min<std::size_t>(count, 8));
   std::atomic<std::size_t> next{0};

@@ -14,8 +14,8 @@ SdlRuntime::SdlRuntime(const WindowDescription& description, const std::string& 
       pictures_(description.holders, window_.pixelFormat()),
       painter_(description.picture1) {
   reportLostServer(window_.handle(), programName);
+  // Picture1 covers the whole client area: its edge and its empty inside are all there is.
   SDL_Surface* surface = window_.surface();
-  SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 212, 208, 200));
   painter_.paintEdge(surface);
   painter_.paintInside(surface, nullptr);
 }

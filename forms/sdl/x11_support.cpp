@@ -1,5 +1,6 @@
 #include "forms/sdl/x11_support.h"
 
+#include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>

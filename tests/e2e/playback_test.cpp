@@ -204,6 +204,29 @@ TEST(PlaybackTest, ScrubModeStepsOnVerticalMoves) {
   EXPECT_TRUE(session.staysAt(expected, 1s));
 }
 
+TEST(PlaybackTest, WithAButtonHeldMovesOutsideTheWindowArrive) {
+  PlayerSession session;
+  const std::optional<int> stopped = stopAtFullSpeed(session);
+  ASSERT_TRUE(stopped);
+  session.moveTo(100, 100);
+  session.click();
+  // Pressed well away from the click, so the two make no double click. Getting there is a
+  // level move: a step forward.
+  session.moveTo(300, 100);
+  ASSERT_TRUE(session.waitForEntry(entryPlus(*stopped, 1)));
+  session.xdotool({"mousedown", "1"});
+  // Above the window: a move up, so scrubbing steps back.
+  session.moveTo(300, -60);
+  ASSERT_TRUE(session.waitForEntry(*stopped));
+  EXPECT_TRUE(session.staysAt(*stopped, 500ms));
+  // Below it: down, a step forward.
+  session.moveTo(300, 500);
+  ASSERT_TRUE(session.waitForEntry(entryPlus(*stopped, 1)));
+  EXPECT_TRUE(session.staysAt(entryPlus(*stopped, 1), 500ms));
+  session.xdotool({"mouseup", "1"});
+  EXPECT_TRUE(session.program().running());
+}
+
 TEST(PlaybackTest, ScrubModeStopsARunAndGivesItBack) {
   PlayerSession session;
   ASSERT_TRUE(session.waitForEntry(1, 60s));

@@ -40,6 +40,13 @@ PlayerSession::PlayerSession(SessionOptions options)
     if (Clock::now() > deadline) throw std::runtime_error("the program's window did not appear");
     std::this_thread::sleep_for(50ms);
   }
+  const std::string geometry = server_->tool({"xdotool", "getwindowgeometry", "--shell", window_});
+  auto field = [&](const std::string& name) {
+    const auto at = geometry.find("\n" + name + "=");
+    if (at == std::string::npos) throw std::runtime_error("no " + name + " in " + geometry);
+    return std::stoi(geometry.substr(at + name.size() + 2));
+  };
+  origin_ = {field("X"), field("Y")};
 }
 
 PlayerSession::~PlayerSession() {
@@ -152,7 +159,8 @@ void PlayerSession::key(const std::string& keysym) const {
 }
 
 void PlayerSession::moveTo(int x, int y) const {
-  xdotool({"mousemove", "--window", window_, std::to_string(x), std::to_string(y)});
+  // On the screen: a window position may be negative, which xdotool would take for an option.
+  xdotool({"mousemove", std::to_string(origin_.first + x), std::to_string(origin_.second + y)});
 }
 
 void PlayerSession::click(int times, std::chrono::milliseconds between) const {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/e2e/support/child_process.h"
@@ -73,6 +74,7 @@ class PlayerSession {
   std::unique_ptr<DeckMatcher> deck_;
   std::unique_ptr<ChildProcess> program_;
   std::string window_;
+  std::pair<int, int> origin_;  // the window's top-left on the screen
   std::chrono::milliseconds longFrame_ = 1s;
 };
 
