@@ -12,7 +12,9 @@
 namespace {
 
 // Plays lift 0 as the player does at k = 0: one show and one pump a pass, nothing in between.
-// It runs as the form's Activate, inside the runtime's own dispatcher, on the real window.
+// It runs as the form's Activate, inside the runtime's own dispatcher, on the real window. The
+// argument is how many frames the passes cycle through: 24 as the player does, or 1, which keeps
+// the copied picture in the cache as a loop showing one picture would.
 class PlaybackForm : public forms::FormEvents {
  public:
   PlaybackForm(forms::sdl::SdlRuntime& runtime, benchmark::State& state)
@@ -20,7 +22,7 @@ class PlaybackForm : public forms::FormEvents {
 
   void Activate() override {
     std::vector<forms::PictureRef> lift;
-    for (int frame = 1; frame <= 24; ++frame) {
+    for (int frame = 1; frame <= state_.range(0); ++frame) {
       lift.push_back(runtime_.holderPicture("Image" + std::to_string(frame)));
     }
     std::size_t next = 0;
@@ -56,6 +58,6 @@ void playbackPass(benchmark::State& state) {
   } catch (const forms::ProgramEnd&) {
   }
 }
-BENCHMARK(playbackPass)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(playbackPass)->Arg(24)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
