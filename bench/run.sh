@@ -3,6 +3,7 @@
 # figures against their goals.
 #
 #   bench/run.sh            RUNS=7 (runs of each whole-program benchmark), PASS_SECONDS=3,
+#                           COUNT_ROUNDS=15 (rounds of the counted loop at each k),
 #                           BUILD=build-bench, PLAYER=<path to the player, found in BUILD>
 set -euo pipefail
 
