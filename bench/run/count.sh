@@ -13,17 +13,25 @@ run_count() {
         --benchmark_format=csv 2>/dev/null | grep '^"countedLoop/' >>"$RESULTS/count.csv"
     done
   done
-  # Rows: "countedLoop/K/real_time",iterations,real_time in ms,...
-  COUNT_NS=$(awk -F, '{ split($1, part, "/"); print part[2], $3 * 1e6 / part[2] }' \
-    "$RESULTS/count.csv" | sort -k1,1n -k2,2g | awk '
-      { k[NR] = $1; v[NR] = $2 }
-      END {
-        for (i = 1; i <= NR; i = j) {
-          for (j = i; j <= NR && k[j] == k[i]; j++) {}
-          n = j - i; m = (n % 2) ? v[i + (n - 1) / 2] : (v[i + n / 2 - 1] + v[i + n / 2]) / 2
-          printf "%s=%.1f ", k[i], m
-        }
-      }')
+  # Rows: "countedLoop/K/real_time",iterations,real_time in ms,... four to a round. The machine's
+  # speed swings by several per cent over seconds, so each step time is taken relative to its
+  # round's mean before the medians; the ns shown are those medians times the median step.
+  COUNT_NS=$(awk -F, '
+    { split($1, part, "/"); r = int((NR - 1) / 4); k = part[2]; ks[k] = 1
+      step[r, k] = $3 * 1e6 / k; sum[r] += step[r, k]; all[NR] = step[r, k]; rounds = r + 1 }
+    function median(v, n,   i, j, t) {
+      for (i = 2; i <= n; i++) for (j = i; j > 1 && v[j - 1] > v[j]; j--) {
+        t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
+      return (n % 2) ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
+    }
+    END {
+      overall = median(all, NR)
+      for (k = 1000; k <= 1000000; k *= 10) {
+        if (!(k in ks)) continue
+        n = 0; for (r = 0; r < rounds; r++) if ((r, k) in step) rel[++n] = step[r, k] / (sum[r] / 4)
+        printf "%d=%.1f ", k, median(rel, n) * overall
+      }
+    }' "$RESULTS/count.csv")
   COUNT_SPREAD=$(echo "$COUNT_NS" | tr ' ' '\n' | awk -F= 'NF == 2 {
       if (min == "" || $2 < min) min = $2; if ($2 > max) max = $2 }
     END { printf "%.3f\n", max / min - 1 }')
