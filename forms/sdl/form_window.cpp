@@ -28,6 +28,10 @@ VideoSession::VideoSession() {
   // With a button held, the pointer's moves outside the window still arrive.
   SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // Without a session bus, SDL's input-method and screen-saver support would fork a bus
+  // launcher at start-up (while the pictures decode) and leave its daemon running after we
+  // end. Where a session bus exists it is used as before.
+  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     failSdl(std::string("opening the display ") + display);
   }

@@ -9,10 +9,11 @@ namespace forms::sdl {
 
 SdlRuntime::SdlRuntime(const WindowDescription& description, const std::string& programName)
     : description_(description),
-      window_(description),
       holders_(description.holders),
-      pictures_(description.holders, window_.pixelFormat()),
+      pictures_(description.holders),
+      window_(description),
       painter_(description.picture1) {
+  pictures_.finish(window_.pixelFormat());
   reportLostServer(window_.handle(), programName);
   // Picture1 covers the whole client area: its edge and its empty inside are all there is.
   SDL_Surface* surface = window_.surface();

@@ -37,9 +37,9 @@ class SdlRuntime final : public Runtime {
   [[noreturn]] void endOperation();
 
   const WindowDescription& description_;
-  FormWindow window_;
   HolderTable holders_;
-  PictureStore pictures_;
+  PictureStore pictures_;  // decodes while the window is built
+  FormWindow window_;
   PictureBoxPainter painter_;
   PictureRef shown_;
   std::optional<FormEventRouter> router_;
