@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "bench/micro/frame_files.h"
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
   std::vector<std::uint32_t> pixels = preparedPixels(argc > 1 ? argv[1] : nullptr);
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  // As the runtime does: without a session bus, SDL would fork a bus launcher at start-up.
+  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return fail("starting video");
   SDL_Window* window = SDL_CreateWindow("bare loop", SDL_WINDOWPOS_UNDEFINED,
                                         SDL_WINDOWPOS_UNDEFINED, kWidth, kHeight, 0);
