@@ -93,7 +93,8 @@ void PictureStore::finish(std::uint32_t sdlPixelFormat) {
   workers_.clear();  // joins
   if (failure_) std::rethrow_exception(failure_);
   if (!decoderWritesFormat(sdlPixelFormat)) convertTo(sdlPixelFormat);
-  releaseDecodingMemory(holders_);
+  // Dropping the streams' pages costs this guest ~10 ms: off the way to the first frame.
+  releaser_ = std::jthread([this] { releaseDecodingMemory(holders_); });
 
   pictures_.reserve(slots_.size());
   for (const Slot& slot : slots_) {

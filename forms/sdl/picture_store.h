@@ -47,6 +47,7 @@ class PictureStore {
   std::exception_ptr failure_;
   std::vector<std::jthread> workers_;
   std::vector<PictureRef> pictures_;
+  std::jthread releaser_;
 };
 
 }  // namespace forms::sdl
