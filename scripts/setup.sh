@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   libsdl2-dev libturbojpeg0-dev libjpeg62-turbo-dev libx11-dev
   xvfb xdotool x11-utils x11-apps imagemagick valgrind
+  libxdamage-dev feh
 )
 
 missing=()
