@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "committed_frames.h"
-#include "deck.h"
 #include "forms/jpeg_decoder.h"
-#include "frame_renderer.h"
-#include "jpeg_writer.h"
+#include "tests/framegen/committed_frames.h"
+#include "tools/framegen/deck.h"
+#include "tools/framegen/frame_renderer.h"
+#include "tools/framegen/jpeg_writer.h"
 
 namespace framegen {
 namespace {

@@ -8,9 +8,9 @@
 #include <iostream>
 #include <string>
 
-#include "deck.h"
-#include "frame_renderer.h"
-#include "jpeg_writer.h"
+#include "tools/framegen/deck.h"
+#include "tools/framegen/frame_renderer.h"
+#include "tools/framegen/jpeg_writer.h"
 
 namespace {
 
