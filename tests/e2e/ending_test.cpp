@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                              [](PlayerSession& s) {
                                s.server().tool({CLOSE_REQUEST_TOOL, s.window()});
                              }},
-                    ExitCase{"Interrupt", [](PlayerSession& s) { s.program().signal(SIGINT); }}),
+                    ExitCase{"Interrupt", [](PlayerSession& s) { s.program().signal(SIGINT); }},
+                    ExitCase{"Terminate", [](PlayerSession& s) { s.program().signal(SIGTERM); }}),
     [](const testing::TestParamInfo<ExitCase>& param) { return param.param.name; });
 
 // Clicks during the start-up run land while a long count runs: both presses are handled in
@@ -116,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
     Displays, NoDisplayTest,
     testing::Values(NoDisplayCase{"Unset", "", "DISPLAY is not set"},
                     // A display number far above those the tests' servers take.
-                    NoDisplayCase{"NoServer", ":4093", "opening the display :4093"}),
+                    NoDisplayCase{"NoServer", ":4093", "cannot open display ':4093'"}),
     [](const testing::TestParamInfo<NoDisplayCase>& param) { return param.param.name; });
 
 TEST(LostServerTest, EndsWithAReportInsteadOfHanging) {

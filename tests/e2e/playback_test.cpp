@@ -17,21 +17,6 @@ void fullSpeed(PlayerSession& session) {
   session.moveTo(2, 2);
 }
 
-// Stops the start-up run, then goes to full speed: a picture that stays put is stopped.
-// Returns the entry it stopped at.
-std::optional<int> stopAtFullSpeed(PlayerSession& session) {
-  session.learnPace(3);
-  session.key("asterisk");
-  const std::optional<int> stopped = session.settle();
-  if (!stopped) return std::nullopt;
-  fullSpeed(session);
-  if (!session.staysAt(*stopped, 1s)) {
-    ADD_FAILURE() << "the picture did not stop";
-    return std::nullopt;
-  }
-  return stopped;
-}
-
 TEST(PlaybackTest, StartsWithEntryZeroThenPlaysLiftZeroInOrder) {
   PlayerSession session;
   const std::vector<int> seen =
@@ -69,10 +54,29 @@ TEST_P(StopFromStartUpRunTest, StepsOnceAndStops) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, StopFromStartUpRunTest,
                          testing::Values(StopCase{"slash", -1}, StopCase{"asterisk", 1},
-                                         StopCase{"period", 1}),
+                                         StopCase{"period", 1}, StopCase{"KP_Divide", -1},
+                                         StopCase{"KP_Multiply", 1}),
                          [](const testing::TestParamInfo<StopCase>& param) {
                            return std::string(param.param.keysym);
                          });
+
+// A frame is on screen throughout its own count, so a stop key sent as soon as entry N shows
+// lands in N's count: the run makes its one last step, to N + 1, and stops there.
+TEST(PlaybackTest, StopKeyAsAnEntryAppearsStopsAtTheNext) {
+  PlayerSession session;
+  ASSERT_EQ(session.learnPace(4).size(), 4u);
+  const std::optional<PlayerSession::Appearance> appeared = session.nextEntry();
+  ASSERT_TRUE(appeared);
+  session.key("asterisk");
+  const auto late = Clock::now() - appeared->notBefore;
+  ASSERT_LT(late, session.framePeriod() / 3)
+      << "the key went too late in the frame to tell: "
+      << std::chrono::duration_cast<std::chrono::milliseconds>(late).count() << " ms of "
+      << session.framePeriod().count() << " ms";
+  std::vector<int> seen{appeared->entry};
+  appendSeen(seen, session.watchUntilRest());
+  EXPECT_EQ(seen, (std::vector<int>{appeared->entry, entryPlus(appeared->entry, 1)}));
+}
 
 TEST(PlaybackTest, WhileStoppedEachKeyStepsOnce) {
   PlayerSession session;
