@@ -37,8 +37,7 @@ TEST_P(OtherScreenTest, PlaysAndSteps) {
   SessionOptions options;
   options.server = GetParam().server;
   PlayerSession session(options);
-  const std::vector<int> start = session.learnPace(3);
-  EXPECT_EQ(start, (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(session.watchStartUpRun(2), (std::vector<int>{1, 2}));
   const std::optional<int> stopped = stopAtFullSpeed(session);
   ASSERT_TRUE(stopped);
   session.key("period");

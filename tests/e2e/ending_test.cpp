@@ -67,9 +67,7 @@ TEST_P(ClicksDuringLongCountsTest, JudgedByWhenTheyHappened) {
   options.pointerInWindowAtStart = true;
   PlayerSession session(options);
   // Every frame seen in turn: the counts are long ones.
-  const std::vector<int> start =
-      session.watch([](const std::vector<int>& entries) { return entries.size() >= 3; }, 60s);
-  ASSERT_EQ(start, (std::vector<int>{0, 1, 2}));
+  ASSERT_EQ(session.watchStartUpRun(2), (std::vector<int>{1, 2}));
   session.click(2, GetParam().apart);
   if (GetParam().ends) {
     EXPECT_EQ(session.waitExit(), 0);

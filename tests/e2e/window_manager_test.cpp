@@ -80,9 +80,7 @@ TEST_P(WindowManagerTest, PlaysByItselfAndClosesWithStatusZero) {
   EXPECT_EQ(property("_NET_WM_NAME"), "_NET_WM_NAME(UTF8_STRING) = \"" + kWindowTitle + "\"\n");
   EXPECT_EQ(property("WM_NAME"), "WM_NAME(STRING) = \"" + kWindowTitle + "\"\n");
   // No input at all: the focus the manager gives it starts the player.
-  const std::vector<int> seen =
-      session_->watch([](const std::vector<int>& entries) { return entries.size() >= 3; }, 60s);
-  EXPECT_EQ(seen, (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(session_->watchStartUpRun(2), (std::vector<int>{1, 2}));
   EXPECT_EQ(complaintWords(), std::vector<std::string>{})
       << session_->windowManager()->standardError();
   session_->server().tool({"wmctrl", "-i", "-c", hexWindow()});

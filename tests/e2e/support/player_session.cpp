@@ -101,6 +101,17 @@ std::vector<int> PlayerSession::watch(const std::function<bool(const std::vector
   return seen;
 }
 
+std::vector<int> PlayerSession::watchStartUpRun(std::size_t count,
+                                                std::chrono::milliseconds timeout) {
+  std::vector<int> seen = watch(
+      [count](const std::vector<int>& entries) {
+        return entries.size() >= count + (!entries.empty() && entries.front() == 0 ? 1 : 0);
+      },
+      timeout);
+  if (!seen.empty() && seen.front() == 0) seen.erase(seen.begin());
+  return seen;
+}
+
 std::vector<int> PlayerSession::learnPace(std::size_t count) {
   std::vector<int> seen;
   Clock::time_point firstChange;

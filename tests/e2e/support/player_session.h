@@ -61,6 +61,10 @@ class PlayerSession {
   // time is up.
   std::vector<int> watch(const std::function<bool(const std::vector<int>&)>& enough,
                          std::chrono::milliseconds timeout);
+  // Watches the start of the run until it has shown `count` entries of the loop, and returns
+  // those. Entry 0, shown while the deck loads, is left out: it may be gone before a screenshot
+  // sees it.
+  std::vector<int> watchStartUpRun(std::size_t count, std::chrono::milliseconds timeout = 60s);
   // Watches the start-up run until it has shown `count` entries and learns from it how long a
   // frame of a long count lasts on this machine and build; returns what it saw.
   std::vector<int> learnPace(std::size_t count);
