@@ -47,6 +47,7 @@ class X11Runtime final : public Runtime {
 
  private:
   std::shared_ptr<std::uint8_t[]> allocateDeck(std::size_t bytes);
+  KeyboardInput& keyboard();
   void waitForInput() const;
   void dispatchPending();
   void dispatch(XEvent& event);
@@ -63,13 +64,14 @@ class X11Runtime final : public Runtime {
   std::shared_ptr<SharedSegment> segment_;
   PictureDeck deck_;  // decodes while the window is built
   FormWindow window_;
-  KeyboardInput keyboard_;
+  std::optional<KeyboardInput> keyboard_;
   PictureBoxGeometry geometry_;
   PictureBoxPainter painter_;
   std::vector<PictureRef> pictures_;  // each holder's, made when first asked for
   PictureRef shown_;
   std::optional<FormEventRouter> router_;
   bool focusAsked_ = false;
+  bool focused_ = false;
   bool repaintNeeded_ = false;
 };
 
