@@ -68,17 +68,6 @@ std::pair<int, int> XConnection::sizeOf(Window window) const {
   return {attributes.width, attributes.height};
 }
 
-bool XConnection::rootHasProperty(const char* name) const {
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char* data = nullptr;
-  XGetWindowProperty(display_, DefaultRootWindow(display_), XInternAtom(display_, name, False), 0,
-                     1, False, AnyPropertyType, &type, &format, &count, &after, &data);
-  if (data != nullptr) XFree(data);
-  return type != None;
-}
-
 std::vector<std::string> XConnection::atomList(Window window, const char* property) const {
   Atom type = None;
   int format = 0;

@@ -24,8 +24,6 @@ class XConnection {
   // The window's top-left on the screen, through any frame a window manager put around it.
   std::pair<int, int> originOnScreen(Window window) const;
   std::pair<int, int> sizeOf(Window window) const;
-  // Whether the root window has the property at all.
-  bool rootHasProperty(const char* name) const;
   // The names of the atoms a window's ATOM property lists.
   std::vector<std::string> atomList(Window window, const char* property) const;
   // A picture of the window as it is on screen now, its channels widened to 8 bits.
