@@ -17,7 +17,7 @@ const char* const kTitlePattern = "^Qesh NivoVantorixIn3Lifts ";
 
 PlayerSession::PlayerSession(SessionOptions options)
     : server_(std::make_unique<XvfbServer>(options.server)),
-      deck_(std::make_unique<DeckMatcher>(PLAYER_FRAMES_DIR)) {
+      deck_(std::make_unique<DeckMatcher>()) {
   if (!options.windowManager.empty()) {
     windowManager_ = std::make_unique<WindowManager>(*server_, options.windowManager);
   }

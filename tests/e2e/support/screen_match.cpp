@@ -2,12 +2,11 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <stdexcept>
 
 #include "forms/jpeg_decoder.h"
+#include "tools/framegen/committed_deck.h"
 
 namespace e2e {
 namespace {
@@ -31,19 +30,10 @@ std::vector<std::uint8_t> sampleVisible(const Pixel& pixelAt) {
   return samples;
 }
 
-std::vector<std::uint8_t> readBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 }  // namespace
 
-DeckMatcher::DeckMatcher(const std::string& framesDir) {
-  for (int entry = 0; entry < 72; ++entry) {
-    char name[32];
-    std::snprintf(name, sizeof name, "/frame-%02d.jpg", entry);
-    const std::vector<std::uint8_t> jpeg = readBytes(framesDir + name);
+DeckMatcher::DeckMatcher() {
+  for (const framegen::FrameBytes& jpeg : framegen::readDeck()) {
     const forms::DecodedImage image = forms::decodeJpeg(jpeg);
     samples_.push_back(sampleVisible(
         [&](int x, int y) { return image.pixels[static_cast<std::size_t>(y * image.width + x)]; }));

@@ -22,7 +22,8 @@ struct Screenshot {
 // shows: the window has a picture's columns 0-507 and rows 0-381 at (2, 2).
 class DeckMatcher {
  public:
-  explicit DeckMatcher(const std::string& framesDir);
+  // The committed deck, decoded.
+  DeckMatcher();
 
   struct Match {
     int entry;
