@@ -24,17 +24,27 @@ TEST(PlaybackTest, PlaysLiftZeroInOrderFromTheStart) {
 
 struct StopCase {
   const char* keysym;
-  int lastStep;  // the step the key makes before the picture stops
+  int lastStep;               // the step the key makes before the picture stops
+  const char* layout = "us";  // the keyboard layout, switched to while the program runs
 };
 
+std::string caseName(const StopCase& param) {
+  return std::string(param.keysym) + (std::string(param.layout) == "us" ? "" : param.layout);
+}
+
 void PrintTo(const StopCase& param, std::ostream* out) {
-  *out << param.keysym;
+  *out << caseName(param);
 }
 
 class StopFromStartUpRunTest : public testing::TestWithParam<StopCase> {};
 
 TEST_P(StopFromStartUpRunTest, StepsOnceAndStops) {
   PlayerSession session;
+  // Keys act by the character they type in the layout of the moment: under "de", "/" is
+  // Shift+7 and "*" Shift and the "+" key.
+  if (std::string(GetParam().layout) != "us") {
+    session.server().tool({"setxkbmap", "-layout", GetParam().layout});
+  }
   std::vector<int> seen = session.learnPace(3);
   ASSERT_EQ(seen.size(), 3u);
   session.key(GetParam().keysym);
@@ -53,9 +63,10 @@ TEST_P(StopFromStartUpRunTest, StepsOnceAndStops) {
 INSTANTIATE_TEST_SUITE_P(Keys, StopFromStartUpRunTest,
                          testing::Values(StopCase{"slash", -1}, StopCase{"asterisk", 1},
                                          StopCase{"period", 1}, StopCase{"KP_Divide", -1},
-                                         StopCase{"KP_Multiply", 1}),
+                                         StopCase{"KP_Multiply", 1}, StopCase{"slash", -1, "de"},
+                                         StopCase{"asterisk", 1, "de"}),
                          [](const testing::TestParamInfo<StopCase>& param) {
-                           return std::string(param.param.keysym);
+                           return caseName(param.param);
                          });
 
 // A frame is on screen throughout its own count, so a stop key sent as soon as entry N shows
