@@ -15,8 +15,7 @@
 namespace forms::x11 {
 
 X11Runtime::X11Runtime(const WindowDescription& description, const std::string& programName)
-    : description_(description),
-      connection_(programName),
+    : connection_(programName),
       display_(connection_.display()),
       visual_(chooseTrueColorVisual(display_, connection_.screen())),
       holders_(description.holders),
@@ -26,8 +25,8 @@ X11Runtime::X11Runtime(const WindowDescription& description, const std::string& 
       geometry_(description.picture1, description.clientWidth, description.clientHeight),
       painter_(display_, window_.handle(), window_.gc(), visual_.layout, geometry_),
       pictures_(description.holders.size()) {
-  // The deck's segment was offered while the window was being made; the round trip of the
-  // window's user time tells whether the server took it.
+  // The deck's segment was offered while the window was being made; a round trip tells
+  // whether the server took it.
   window_.map();
   XSync(display_, False);
   if (segment_ && !segment_->confirm(connection_, shmMajorOpcode_)) segment_.reset();

@@ -54,7 +54,6 @@ class X11Runtime final : public Runtime {
   void repaint();
   [[noreturn]] void endOperation();
 
-  const WindowDescription& description_;
   Interrupts interrupts_;
   X11Connection connection_;
   Display* display_;
