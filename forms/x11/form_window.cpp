@@ -160,33 +160,32 @@ Time FormWindow::serverTime() {
   return event.xproperty.time;
 }
 
-void FormWindow::map() {
-  const Time userTime = launchTime().value_or(serverTime());
-  setCardinal(display_, window_, connection_.atom("_NET_WM_USER_TIME"), userTime);
+void FormWindow::map(Time now) {
+  const std::string managerSelection = "WM_S" + std::to_string(connection_.screen());
+  managed_ = XGetSelectionOwner(display_, connection_.atom(managerSelection.c_str())) != None;
+  setCardinal(display_, window_, connection_.atom("_NET_WM_USER_TIME"), launchTime().value_or(now));
   XMapWindow(display_, window_);
+  // With no window manager the map is done when the server reads it, and nobody else will
+  // give the window the focus.
+  if (!managed_) XSetInputFocus(display_, window_, RevertToParent, now);
   XFlush(display_);
 }
 
 void FormWindow::askForFocus() {
+  if (!managed_) return;
   Window focused = 0;
   int revertTo = 0;
   XGetInputFocus(display_, &focused, &revertTo);
   if (focused == window_) return;
-  const Time now = serverTime();
-  const std::string managerSelection = "WM_S" + std::to_string(connection_.screen());
-  if (XGetSelectionOwner(display_, connection_.atom(managerSelection.c_str())) != None) {
-    XEvent request{};
-    request.xclient.type = ClientMessage;
-    request.xclient.window = window_;
-    request.xclient.message_type = connection_.atom("_NET_ACTIVE_WINDOW");
-    request.xclient.format = 32;
-    request.xclient.data.l[0] = 1;  // from an application
-    request.xclient.data.l[1] = static_cast<long>(now);
-    XSendEvent(display_, connection_.root(), False,
-               SubstructureRedirectMask | SubstructureNotifyMask, &request);
-  } else {
-    XSetInputFocus(display_, window_, RevertToParent, now);
-  }
+  XEvent request{};
+  request.xclient.type = ClientMessage;
+  request.xclient.window = window_;
+  request.xclient.message_type = connection_.atom("_NET_ACTIVE_WINDOW");
+  request.xclient.format = 32;
+  request.xclient.data.l[0] = 1;  // from an application
+  request.xclient.data.l[1] = static_cast<long>(serverTime());
+  XSendEvent(display_, connection_.root(), False, SubstructureRedirectMask | SubstructureNotifyMask,
+             &request);
   XFlush(display_);
 }
 

@@ -29,10 +29,11 @@ class FormWindow {
 
   // The server's clock now: the time stamp of a property change on the window.
   Time serverTime();
-  // Maps the window, its user time set from the launcher's or the server's clock.
-  void map();
-  // Once mapped: where the window does not have the focus, asks the window manager for it
-  // (or, with none, takes it), with a real time stamp.
+  // Maps the window, its user time the launcher's where it gave one, else `now` (a server
+  // time). With no window manager running it takes the focus at once.
+  void map(Time now);
+  // Once mapped under a window manager: where the window does not have the focus, asks the
+  // window manager for it with a real time stamp.
   void askForFocus();
 
  private:
@@ -45,6 +46,7 @@ class FormWindow {
   Atom protocols_ = 0;
   Atom deleteWindow_ = 0;
   Atom timeStamp_ = 0;
+  bool managed_ = false;  // a window manager runs
 };
 
 }  // namespace forms::x11

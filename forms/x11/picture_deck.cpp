@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +18,8 @@ namespace {
 RuntimeError holderFailure(const HolderDescription& holder, const std::exception& error) {
   return RuntimeError("the picture of " + holder.name + " does not decode: " + error.what());
 }
+
+constexpr int kDecoderNiceness = 10;
 
 // Names compared with their runs of digits as numbers: Image2 before Image10.
 bool naturallyBefore(const std::string& a, const std::string& b) {
@@ -96,6 +99,9 @@ PictureDeck::PictureDeck(const std::vector<HolderDescription>& holders, const Pi
   // for the others' page population.
   for (std::size_t t = 0; t < threads; ++t) {
     workers_.emplace_back([this] {
+      // Below the thread that builds the window and the X server that shows it: on a machine
+      // with no spare core they would otherwise wait for the pictures nobody needs yet.
+      setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kDecoderNiceness);
       started_.wait(false);
       decodeAll();
     });

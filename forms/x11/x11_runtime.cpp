@@ -25,12 +25,12 @@ X11Runtime::X11Runtime(const WindowDescription& description, const std::string& 
       geometry_(description.picture1, description.clientWidth, description.clientHeight),
       painter_(display_, window_.handle(), window_.gc(), visual_.layout, geometry_),
       pictures_(description.holders.size()) {
-  // The deck's segment was offered while the window was being made; a round trip tells
-  // whether the server took it.
-  window_.map();
-  XSync(display_, False);
+  // The deck's segment was offered while the window was being made; the round trip that reads
+  // the server's clock tells whether the server took it.
+  const Time now = window_.serverTime();
   if (segment_ && !segment_->confirm(connection_, shmMajorOpcode_)) segment_.reset();
   connection_.checkErrors();
+  window_.map(now);
 }
 
 // Shared memory where the server has MIT-SHM, so that a show sends no pixels; else private
@@ -94,18 +94,23 @@ bool X11Runtime::showPicture(PictureRef picture) {
   const auto* pixels = dynamic_cast<const X11Picture*>(picture.get());
   if (pixels == nullptr) return false;
   shown_ = std::move(picture);
-  // On screen now, before the count that follows starts.
-  painter_.paintInside(pixels);
-  XFlush(display_);
+  // On screen now, before the count that follows starts; the first time with the edge, which
+  // otherwise waits for the window's first exposure to be read.
+  if (edgePainted_) {
+    painter_.paintInside(pixels);
+    XFlush(display_);
+  } else {
+    repaint();
+  }
   return true;
 }
 
 void X11Runtime::doEvents() {
   if (interrupts_.pending()) endOperation();
-  if (shown_) keyboard();
   dispatchPending();
   if (repaintNeeded_) repaint();
   connection_.checkErrors();
+  if (shown_) keyboard();
 }
 
 // Only what has arrived by now; anything arriving while the handlers run waits for the next
@@ -155,6 +160,7 @@ void X11Runtime::dispatch(XEvent& event) {
 
 void X11Runtime::repaint() {
   repaintNeeded_ = false;
+  edgePainted_ = true;
   painter_.paintEdge();
   painter_.paintInside(static_cast<const X11Picture*>(shown_.get()));
   XFlush(display_);

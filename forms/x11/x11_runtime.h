@@ -72,6 +72,7 @@ class X11Runtime final : public Runtime {
   bool focusAsked_ = false;
   bool focused_ = false;
   bool repaintNeeded_ = false;
+  bool edgePainted_ = false;
 };
 
 }  // namespace forms::x11
