@@ -8,6 +8,7 @@ packages=(
   libsdl2-dev libturbojpeg0-dev libjpeg62-turbo-dev libx11-dev
   xvfb xdotool x11-utils x11-apps imagemagick valgrind
   libxdamage-dev feh
+  libxext-dev libxtst-dev
 )
 
 missing=()
