@@ -60,11 +60,13 @@ first frame on screen   player $FIRST_PLAYER ms, feh $FIRST_FEH ms, mpv $FIRST_M
                         MIT-SHM after decoding 72 $FIRST_SHM_DECK ms ($(ratio "$FIRST_SHM_DECK" "$FIRST_FEH") x feh)
                         player / feh = $FIRST_RATIO (goal <= 0.75: $(verdict "$FIRST_RATIO" "<=" 0.75))
 passes per second, k=0  player $PASSES_PLAYER, bare SDL loop $PASSES_BARE_SDL, bare MIT-SHM loop $PASSES_SHM
+                        (paced MIT-SHM loop, one put in flight: $PASSES_SHM_PACED)
                         player / bare SDL = $PASS_RATIO_SDL (goal >= 1.0: $(verdict "$PASS_RATIO_SDL" ">=" 1.0))
                         player / bare MIT-SHM = $PASS_RATIO_SHM (aim >= 0.9: $(verdict "$PASS_RATIO_SHM" ">=" 0.9))
 key to screen, k=0      player $(ms "$KEYS_PLAYER") ($KEY_COUNT presses)
                         bare SDL loop $(ms "$KEYS_BARE_SDL")
                         bare MIT-SHM loop $(ms "$KEYS_SHM")
+                        paced MIT-SHM loop $(ms "$KEYS_SHM_PACED")
                         (every press one new picture in $KEYS_CLEAN of $KEYS_SESSIONS sessions; see keys.log)
 resident memory         VmRSS $RSS_KB kB (peak $HWM_KB kB): RssAnon $RSS_ANON_KB, RssFile $RSS_FILE_KB,
                         RssShmem $RSS_SHMEM_KB kB; decoded deck $((DECK_BYTES / 1024)) kB

@@ -2,14 +2,17 @@
 # One session of each program at k = 0 (pointer at the picture's top-left, window pixel 2,2),
 # the programs in turn, RUNS times: passes per second, then key presses to the screen, then (the
 # player) resident memory. The yardsticks are the bare SDL loop and the bare MIT-SHM put loop,
-# each showing frame-00 every pass and stepping to frame-01 and back on a key. Sourced by
-# run.sh; sets PASSES_*, KEYS_* (median and 95th percentile, ms) and the memory figures (kB).
+# each showing frame-00 every pass and stepping to frame-01 and back on a key; the MIT-SHM loop
+# also paced, waiting for each put's completion before the next, which keeps the server's queue
+# (and a key's wait behind it) short. Sourced by run.sh; sets PASSES_*, KEYS_* (median and 95th
+# percentile, ms) and the memory figures (kB).
 
 # name|command
 k_zero_commands() {
   echo "player|$PLAYER"
   echo "bare_sdl|$TOOLS/bare_loop $FRAMES/frame-00.jpg $FRAMES/frame-01.jpg"
   echo "shm|$TOOLS/shm_loop $FRAMES/frame-00.jpg $FRAMES/frame-01.jpg"
+  echo "shm_paced|$TOOLS/shm_loop --in-flight 1 $FRAMES/frame-00.jpg $FRAMES/frame-01.jpg"
 }
 
 # One session of program $1, started with the words of $2.
@@ -65,9 +68,11 @@ run_k_zero() {
   PASSES_PLAYER=$(median <"$RESULTS/passes.player")
   PASSES_BARE_SDL=$(median <"$RESULTS/passes.bare_sdl")
   PASSES_SHM=$(median <"$RESULTS/passes.shm")
+  PASSES_SHM_PACED=$(median <"$RESULTS/passes.shm_paced")
   KEYS_PLAYER=$(median_p95 <"$RESULTS/keys.player")
   KEYS_BARE_SDL=$(median_p95 <"$RESULTS/keys.bare_sdl")
   KEYS_SHM=$(median_p95 <"$RESULTS/keys.shm")
+  KEYS_SHM_PACED=$(median_p95 <"$RESULTS/keys.shm_paced")
   # Sessions in which every press made exactly one new picture.
   KEYS_CLEAN=$(grep -c ' 0 changed the picture again, 0 changed nothing' "$RESULTS/keys.log" || true)
   KEYS_SESSIONS=$(grep -c 'presses,' "$RESULTS/keys.log" || true)

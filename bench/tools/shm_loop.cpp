@@ -3,7 +3,11 @@
 // 512 x 384 window, straight from the segment, an XFlush and the pending events; nothing waits
 // for the put to complete. The yardstick for the player's passes, keys and first frame.
 //
-//   shm_loop PICTURE.jpg [MORE.jpg ...]
+//   shm_loop [--in-flight N] PICTURE.jpg [MORE.jpg ...]
+//
+// With --in-flight N, a put asks for its completion event and no more than N puts are left
+// uncompleted: the requests queued in the server, and with them the time a key waits to be
+// seen, stay bounded.
 //
 // All pictures are decoded (on every core) before the first put, so with the 72 frames it is
 // also the least a start-up that decodes the whole deck first can take. Any key but Escape
@@ -18,6 +22,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -53,32 +59,41 @@ Window createWindow(Display* display, const char* name) {
   return window;
 }
 
-// Handles the queued events; false once the loop should end. A key steps `shown`.
-bool takeEvents(Display* display, int pictures, int& shown) {
+// The loop's state as events change it.
+struct LoopState {
+  int pictures = 1;
+  int shown = 0;
+  int uncompleted = 0;
+  int completionEvent = -1;
   bool more = true;
-  while (XPending(display) > 0) {
-    XEvent event;
-    XNextEvent(display, &event);
+
+  void take(const XEvent& event) {
+    if (event.type == completionEvent) --uncompleted;
     if (event.type == ClientMessage) more = false;
-    if (event.type != KeyPress) continue;
-    if (XLookupKeysym(&event.xkey, 0) == XK_Escape) {
+    if (event.type != KeyPress) return;
+    XKeyEvent key = event.xkey;
+    if (XLookupKeysym(&key, 0) == XK_Escape) {
       more = false;
     } else {
       shown = (shown + 1) % pictures;
     }
   }
-  return more;
-}
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: shm_loop PICTURE.jpg [MORE.jpg ...]\n");
+  int first = 1, inFlightLimit = 0;
+  if (argc > 2 && std::strcmp(argv[1], "--in-flight") == 0) {
+    inFlightLimit = std::atoi(argv[2]);
+    first = 3;
+  }
+  if (argc <= first || inFlightLimit < 0) {
+    std::fprintf(stderr, "usage: shm_loop [--in-flight N] PICTURE.jpg [MORE.jpg ...]\n");
     return 2;
   }
   std::vector<bench::JpegBytes> files;
-  for (int arg = 1; arg < argc; ++arg) files.push_back(bench::readFile(argv[arg]));
+  for (int arg = first; arg < argc; ++arg) files.push_back(bench::readFile(argv[arg]));
   const int pictures = static_cast<int>(files.size());
 
   Display* display = XOpenDisplay(nullptr);
@@ -108,15 +123,27 @@ int main(int argc, char** argv) {
   const GC gc = XCreateGC(display, window, 0, nullptr);
   XMapWindow(display, window);
 
-  int shown = 0;
+  LoopState state;
+  state.pictures = pictures;
+  state.completionEvent = XShmGetEventBase(display) + ShmCompletion;
   long passes = 0;
   const double start = bench::monotonicNow();
-  do {
-    XShmPutImage(display, window, gc, image, 0, shown * bench::kFrameHeight, kInset, kInset,
-                 kShownWidth, kShownHeight, False);
+  while (state.more) {
+    XShmPutImage(display, window, gc, image, 0, state.shown * bench::kFrameHeight, kInset, kInset,
+                 kShownWidth, kShownHeight, inFlightLimit > 0);
     XFlush(display);
     ++passes;
-  } while (takeEvents(display, pictures, shown));
+    if (inFlightLimit > 0) ++state.uncompleted;
+    XEvent event;
+    while (state.more && inFlightLimit > 0 && state.uncompleted >= inFlightLimit) {
+      XNextEvent(display, &event);
+      state.take(event);
+    }
+    while (XPending(display) > 0) {
+      XNextEvent(display, &event);
+      state.take(event);
+    }
+  }
   std::fprintf(stderr, "shm_loop: %.1f passes/s\n",
                static_cast<double>(passes) / (bench::monotonicNow() - start));
   XShmDetach(display, &segment);
