@@ -9,7 +9,7 @@
 set -euo pipefail
 
 SOURCE=$(cd "$(dirname "$0")/.." && pwd)
-"$SOURCE/scripts/setup.sh"
+"$SOURCE/scripts/setup.sh" bench
 BUILD=${BUILD:-$SOURCE/build-bench}
 RUNS=${RUNS:-7}
 PASS_SECONDS=${PASS_SECONDS:-3}

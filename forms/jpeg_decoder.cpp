@@ -36,6 +36,20 @@ JpegSize readHeader(void* handle, std::span<const std::uint8_t> jpeg) {
   return {width, height};
 }
 
+int turboFormat(PixelBytes order) {
+  switch (order) {
+    case PixelBytes::kBgrx:
+      return TJPF_BGRX;
+    case PixelBytes::kRgbx:
+      return TJPF_RGBX;
+    case PixelBytes::kXrgb:
+      return TJPF_XRGB;
+    case PixelBytes::kXbgr:
+      return TJPF_XBGR;
+  }
+  return TJPF_BGRX;
+}
+
 }  // namespace
 
 JpegSize readJpegSize(std::span<const std::uint8_t> jpeg) {
@@ -43,8 +57,8 @@ JpegSize readJpegSize(std::span<const std::uint8_t> jpeg) {
   return readHeader(handle.get(), jpeg);
 }
 
-void decodeJpegInto(std::span<const std::uint8_t> jpeg, JpegSize size, std::uint32_t* pixels,
-                    int pitch) {
+void decodeJpegInto(std::span<const std::uint8_t> jpeg, JpegSize size, std::uint8_t* pixels,
+                    int pitchBytes, PixelBytes order) {
   Decompressor handle = openDecompressor();
   JpegSize actual = readHeader(handle.get(), jpeg);
   if (actual.width != size.width || actual.height != size.height) {
@@ -52,14 +66,18 @@ void decodeJpegInto(std::span<const std::uint8_t> jpeg, JpegSize size, std::uint
                        std::to_string(actual.height) + ", not the expected " +
                        std::to_string(size.width) + " x " + std::to_string(size.height));
   }
-  // BGRX bytes are 0xXXRRGGBB as little-endian 32-bit words.
-  static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__);
-  if (tjDecompress2(handle.get(), jpeg.data(), static_cast<unsigned long>(jpeg.size()),
-                    reinterpret_cast<unsigned char*>(pixels), size.width,
-                    pitch * static_cast<int>(sizeof(std::uint32_t)), size.height, TJPF_BGRX,
-                    0) != 0) {
+  if (tjDecompress2(handle.get(), jpeg.data(), static_cast<unsigned long>(jpeg.size()), pixels,
+                    size.width, pitchBytes, size.height, turboFormat(order), 0) != 0) {
     fail(handle.get(), "decode");
   }
+}
+
+void decodeJpegInto(std::span<const std::uint8_t> jpeg, JpegSize size, std::uint32_t* pixels,
+                    int pitch) {
+  // BGRX bytes are 0xXXRRGGBB as little-endian 32-bit words.
+  static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__);
+  decodeJpegInto(jpeg, size, reinterpret_cast<std::uint8_t*>(pixels),
+                 pitch * static_cast<int>(sizeof(std::uint32_t)), PixelBytes::kBgrx);
 }
 
 DecodedImage decodeJpeg(std::span<const std::uint8_t> jpeg) {

@@ -17,7 +17,6 @@ using forms::Variant;
 // each other. Activate never returns; every other handler runs inside one of its pumps.
 class Form1 : public forms::FormEvents {
  public:
-  static constexpr int kFramesPerLift = 24;
   static constexpr int kDeckSize = 72;
 
   explicit Form1(forms::Runtime& runtime) : runtime_(runtime) {}

@@ -4,9 +4,13 @@
 #include <vector>
 
 #include "player/embedded_frames.h"
+#include "player/form1.h"
 
 namespace player {
 namespace {
+
+static_assert(Form1::kDeckSize == kEmbeddedFrameCount,
+              "the deck holds exactly the frames the program carries");
 
 forms::HolderDescription holder(int number) {
   // Image(j) carries frame j - 1.

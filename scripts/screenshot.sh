@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup.sh
+scripts/setup.sh test
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLAYER_TESTS=OFF >/dev/null
 cmake --build build-release --target stereo_player -j "$(nproc)" >/dev/null
 
@@ -26,7 +26,8 @@ for _ in $(seq 300); do
   sleep 0.1
 done
 [ -s "$workdir/display" ] || { echo "screenshot: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n 1 "$workdir/display")"
+DISPLAY=":$(head -n 1 "$workdir/display")"
+export DISPLAY
 
 # The pointer off the window, so that no move changes the start-up pace.
 xdotool mousemove 0 0
@@ -38,12 +39,17 @@ window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Qesh NivoVantor
 
 # Until a frame is there, the inside of the picture is the plain background.
 background="srgb(212,208,200)"
+shown=""
 for _ in $(seq 100); do
   xwd -silent -id "$window" | convert xwd:- "$workdir/window.png"
   pixel=$(convert "$workdir/window.png" -format '%[pixel:p{256,192}]' info:)
-  [ "$pixel" != "$background" ] && break
+  if [ "$pixel" != "$background" ]; then
+    shown=yes
+    break
+  fi
   sleep 0.1
 done
+[ -n "$shown" ] || { echo "screenshot: no frame appeared in the window" >&2; exit 1; }
 mkdir -p docs
 # Without time stamps, so that the same picture makes the same file.
 convert "$workdir/window.png" -define png:exclude-chunks=date,time docs/window.png

@@ -1,15 +1,34 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need, when any is missing.
+# Installs the Debian packages that are missing: always those that building and running the
+# player need, and, when asked, those that the tests or the benchmarks add.
+#
+#   scripts/setup.sh            build and run
+#   scripts/setup.sh test       ... and the tests
+#   scripts/setup.sh bench      ... and the benchmarks
 set -euo pipefail
 
-packages=(
+build_packages=(
   cmake g++ make ninja-build pkg-config
-  libgtest-dev libbenchmark-dev
-  libsdl2-dev libturbojpeg0-dev libjpeg62-turbo-dev libx11-dev
-  xvfb xdotool x11-utils x11-apps imagemagick valgrind
-  libxdamage-dev feh
-  libxext-dev libxtst-dev
+  libturbojpeg0-dev libjpeg62-turbo-dev libx11-dev libxext-dev
 )
+test_packages=(
+  libgtest-dev
+  xvfb xdotool x11-utils x11-apps x11-xkb-utils imagemagick valgrind
+  openbox wmctrl
+)
+bench_packages=(
+  libbenchmark-dev libsdl2-dev libxdamage-dev libxtst-dev
+  xvfb xdotool x11-utils feh
+)
+
+packages=("${build_packages[@]}")
+for extra in "$@"; do
+  case $extra in
+    test) packages+=("${test_packages[@]}") ;;
+    bench) packages+=("${bench_packages[@]}") ;;
+    *) echo "setup: unknown package list '$extra' (test or bench)" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,4 +1,4 @@
-#include "committed_frames.h"
+#include "tests/framegen/committed_frames.h"
 
 #include <fstream>
 #include <iterator>

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <map>
 
-#include "committed_frames.h"
-#include "deck.h"
 #include "forms/jpeg_decoder.h"
-#include "jpeg_reference_tables.h"
-#include "jpeg_segments.h"
+#include "tests/framegen/committed_frames.h"
+#include "tests/framegen/jpeg_reference_tables.h"
+#include "tests/framegen/jpeg_segments.h"
+#include "tools/framegen/deck.h"
 
 namespace framegen_test {
 namespace {

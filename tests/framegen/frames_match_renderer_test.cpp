@@ -1,17 +1,19 @@
 // The committed frames are the renderer's output: re-render a couple, and check on the way that
 // colour stays inside its area before encoding. On the machine that made them the bytes match
 // exactly; elsewhere the C library's sin, cos and pow may differ in the last bit, so the pictures
-// are compared decoded, with room for that and none for a changed scene.
+// are compared decoded, with room for that and none for a changed scene, and the output says
+// which comparison passed.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iostream>
 #include <string>
 
-#include "committed_frames.h"
-#include "deck.h"
 #include "forms/jpeg_decoder.h"
-#include "frame_renderer.h"
-#include "jpeg_writer.h"
+#include "tests/framegen/committed_frames.h"
+#include "tools/framegen/deck.h"
+#include "tools/framegen/frame_renderer.h"
+#include "tools/framegen/jpeg_writer.h"
 
 namespace framegen {
 namespace {
@@ -23,6 +25,8 @@ struct RerenderCase {
 };
 
 class FramesMatchRenderer : public testing::TestWithParam<RerenderCase> {};
+
+constexpr int kChannelTolerance = 2;  // per 8-bit channel, decoded
 
 // Colour may only appear where its chroma blocks cannot reach the black zones.
 bool mayBeColoured(int x, int y) {
@@ -42,16 +46,19 @@ int colouredPixelsOutsideTheirArea(const RgbImage& image) {
 }
 
 // A render takes a few seconds in an AddressSanitizer debug build, so this runs there too.
-TEST_P(FramesMatchRenderer, RenderedBytesEqualTheCommittedFile) {
+TEST_P(FramesMatchRenderer, RenderedFrameMatchesTheCommittedFile) {
   const RerenderCase c = GetParam();
   RenderSettings settings;
   settings.threads = c.threads;
   const RgbImage image = renderFrame(c.lift, c.frame, settings);
   EXPECT_EQ(colouredPixelsOutsideTheirArea(image), 0);
   const std::vector<std::uint8_t> rendered = encodeJpeg(image);
-  const auto committed = framegen_test::readFile(framegen_test::framesDir() /
-                                                 frameFileName(deckIndex(c.lift, c.frame)));
-  if (rendered == committed) return;
+  const std::string name = frameFileName(deckIndex(c.lift, c.frame));
+  const auto committed = framegen_test::readFile(framegen_test::framesDir() / name);
+  if (rendered == committed) {
+    RecordProperty("matched", "bytes");
+    return;
+  }
 
   const forms::DecodedImage now = forms::decodeJpeg(rendered);
   const forms::DecodedImage then = forms::decodeJpeg(committed);
@@ -61,14 +68,20 @@ TEST_P(FramesMatchRenderer, RenderedBytesEqualTheCommittedFile) {
     for (int shift : {0, 8, 16}) {
       const int a = static_cast<int>((now.pixels[i] >> shift) & 0xFF);
       const int b = static_cast<int>((then.pixels[i] >> shift) & 0xFF);
-      if (std::abs(a - b) > 2) {
+      if (std::abs(a - b) > kChannelTolerance) {
         ++differing;
         break;
       }
     }
   }
   // A moved part changes thousands of pixels; last-bit differences in a few samples, a handful.
-  EXPECT_LT(differing, now.pixels.size() / 1000) << differing << " pixels differ";
+  const std::size_t allowed = now.pixels.size() / 1000;
+  ASSERT_LT(differing, allowed) << differing << " pixels differ";
+  // A pass on the tolerance alone means this toolchain writes other bytes: say so in the output.
+  RecordProperty("matched", "decoded pixels within tolerance");
+  std::cout << "[   NOTE   ] " << name << ": the bytes differ from the committed file; decoded, "
+            << differing << " pixels are off by more than " << kChannelTolerance
+            << " (allowed: fewer than " << allowed << ")\n";
 }
 
 // A wide-open frame with the valves down, and a closed one on another lift setting.

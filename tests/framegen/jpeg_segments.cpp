@@ -1,4 +1,4 @@
-#include "jpeg_segments.h"
+#include "tests/framegen/jpeg_segments.h"
 
 #include <stdexcept>
 

@@ -6,9 +6,10 @@
 #include <numbers>
 #include <string>
 
-#include "kinematics.h"
-#include "stereo_camera.h"
-#include "valve_train_layout.h"
+#include "tools/framegen/deck.h"
+#include "tools/framegen/kinematics.h"
+#include "tools/framegen/stereo_camera.h"
+#include "tools/framegen/valve_train_layout.h"
 
 namespace framegen {
 namespace {

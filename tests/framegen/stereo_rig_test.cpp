@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "kinematics.h"
-#include "stereo_camera.h"
-#include "valve_train_scene.h"
+#include "tools/framegen/kinematics.h"
+#include "tools/framegen/stereo_camera.h"
+#include "tools/framegen/valve_train_scene.h"
 
 namespace framegen {
 namespace {

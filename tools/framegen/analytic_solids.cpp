@@ -1,4 +1,4 @@
-#include "analytic_solids.h"
+#include "tools/framegen/analytic_solids.h"
 
 #include <cmath>
 #include <limits>

@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "ray.h"
+#include "tools/framegen/ray.h"
 
 namespace framegen {
 

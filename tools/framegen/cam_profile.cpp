@@ -1,8 +1,8 @@
-#include "cam_profile.h"
+#include "tools/framegen/cam_profile.h"
 
 #include <cmath>
 
-#include "valve_train_layout.h"
+#include "tools/framegen/valve_train_layout.h"
 
 namespace framegen {
 

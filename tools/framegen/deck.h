@@ -2,9 +2,11 @@
 
 #include <string>
 
-#include "kinematics.h"
-
 namespace framegen {
+
+constexpr int kFramesPerLift = 24;
+constexpr int kLiftCount = 3;
+constexpr int kDeckSize = kFramesPerLift * kLiftCount;
 
 // Deck order: index = 24 * lift + frame, so sorted file names play lift 0, 1, 2 in turn.
 inline int deckIndex(int lift, int frame) {

@@ -1,15 +1,16 @@
-#include "distance_fields.h"
+#include "tools/framegen/distance_fields.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
-#include "cam_profile.h"
+#include "tools/framegen/cam_profile.h"
 
 namespace framegen {
 
 namespace {
 
-constexpr double kTwoPi = 6.28318530717958647692;
+constexpr double kTwoPi = 2 * std::numbers::pi;
 
 // Distance from the local y axis (plain sqrt: hypot's overflow care costs time here).
 double radialDistance(Vec3 p) {

@@ -2,7 +2,7 @@
 
 #include <variant>
 
-#include "vec3.h"
+#include "tools/framegen/vec3.h"
 
 // Signed distance functions in an object's local frame, for the shapes that have no simple
 // closed-form ray intersection. Each is exact or a lower bound, so sphere tracing is safe.

@@ -1,4 +1,4 @@
-#include "field_solid.h"
+#include "tools/framegen/field_solid.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "distance_fields.h"
-#include "ray.h"
+#include "tools/framegen/distance_fields.h"
+#include "tools/framegen/ray.h"
 
 namespace framegen {
 

@@ -1,13 +1,13 @@
-#include "frame_renderer.h"
+#include "tools/framegen/frame_renderer.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <thread>
 
-#include "frame_zones.h"
-#include "kinematics.h"
-#include "valve_train_scene.h"
+#include "tools/framegen/frame_zones.h"
+#include "tools/framegen/kinematics.h"
+#include "tools/framegen/valve_train_scene.h"
 
 namespace framegen {
 

@@ -1,19 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
-#include "shading.h"
-#include "stereo_camera.h"
+#include "tools/framegen/rgb_image.h"
+#include "tools/framegen/shading.h"
+#include "tools/framegen/stereo_camera.h"
 
 namespace framegen {
-
-// 8-bit sRGB, rows top-down, three bytes a pixel.
-struct RgbImage {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint8_t> rgb;
-};
 
 struct RenderSettings {
   StereoCameraSettings camera;

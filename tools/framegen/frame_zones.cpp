@@ -1,4 +1,4 @@
-#include "frame_zones.h"
+#include "tools/framegen/frame_zones.h"
 
 #include <algorithm>
 

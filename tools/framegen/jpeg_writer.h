@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "frame_renderer.h"
+#include "tools/framegen/rgb_image.h"
 
 namespace framegen {
 

@@ -1,16 +1,17 @@
-#include "kinematics.h"
+#include "tools/framegen/kinematics.h"
 
 #include <cmath>
 
-#include "cam_profile.h"
-#include "valve_train_layout.h"
+#include "tools/framegen/cam_profile.h"
+#include "tools/framegen/deck.h"
+#include "tools/framegen/valve_train_layout.h"
 
 namespace framegen {
 
 namespace {
 
 Vec2 rollerRestCentre() {
-  const double a = degrees(layout::kFollowerAngleDeg);
+  const double a = radians(layout::kFollowerAngleDeg);
   return Vec2{std::cos(a), std::sin(a)} * layout::kRollerRestDistance;
 }
 
@@ -46,7 +47,7 @@ double solveLeverAngle(double noseAngle) {
 
 // Unit normal of the wedge's top face, which falls to the right.
 Vec2 wedgeTopNormal() {
-  const double slope = degrees(layout::kWedgeSlopeDeg);
+  const double slope = radians(layout::kWedgeSlopeDeg);
   return {std::sin(slope), std::cos(slope)};
 }
 
@@ -67,7 +68,7 @@ double wedgeRightXFor(int lift) {
 ValveTrainPose solvePose(int lift, int frame) {
   ValveTrainPose pose;
   const int turn = ((frame % kFramesPerLift) + kFramesPerLift) % kFramesPerLift;
-  pose.noseAngle = degrees(180.0 + 15.0 * turn);
+  pose.noseAngle = radians(180.0 + 15.0 * turn);
   pose.leverAngle = solveLeverAngle(pose.noseAngle);
   pose.rollerCentre = leverPoint(rollerRestCentre(), pose.leverAngle);
   pose.padCentre = leverPoint(padRestCentre(), pose.leverAngle);

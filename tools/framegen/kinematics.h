@@ -1,12 +1,8 @@
 #pragma once
 
-#include "vec3.h"
+#include "tools/framegen/vec3.h"
 
 namespace framegen {
-
-constexpr int kFramesPerLift = 24;
-constexpr int kLiftCount = 3;
-constexpr int kDeckSize = kFramesPerLift * kLiftCount;
 
 // Everything that moves, for one lift setting at one frame.
 struct ValveTrainPose {

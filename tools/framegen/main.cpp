@@ -1,45 +1,21 @@
 // Renders the 72 stereo frames of the valve train into a folder as JPEG files.
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
-#include "deck.h"
-#include "frame_renderer.h"
-#include "jpeg_writer.h"
+#include "tools/framegen/deck.h"
+#include "tools/framegen/frame_renderer.h"
+#include "tools/framegen/jpeg_writer.h"
+#include "tools/framegen/options.h"
 
 namespace {
-
-int usage() {
-  std::cerr << "usage: framegen OUTPUT_DIR [--threads N] [--only INDEX]\n";
-  return 2;
-}
-
-struct Options {
-  std::filesystem::path outDir;
-  int threads = 0;
-  int only = -1;  // a single deck index, for quick previews
-};
-
-bool parse(int argc, char** argv, Options& options) {
-  if (argc < 2) return false;
-  options.outDir = argv[1];
-  for (int i = 2; i + 1 < argc; i += 2) {
-    const int value = std::atoi(argv[i + 1]);
-    if (std::strcmp(argv[i], "--threads") == 0) {
-      options.threads = value;
-    } else if (std::strcmp(argv[i], "--only") == 0) {
-      options.only = value;
-    } else {
-      return false;
-    }
-  }
-  return argc % 2 == 0;
-}
 
 void writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -51,8 +27,13 @@ void writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options options;
-  if (!parse(argc, argv, options)) return usage();
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  const framegen::ParsedOptions parsed = framegen::parseOptions(args);
+  if (!parsed.options) {
+    std::cerr << "framegen: " << parsed.error << '\n' << framegen::kUsage;
+    return 2;
+  }
+  const framegen::Options& options = *parsed.options;
   framegen::RenderSettings settings;
   settings.threads = options.threads;
   const std::filesystem::path& outDir = options.outDir;
@@ -63,7 +44,7 @@ int main(int argc, char** argv) {
     for (int lift = 0; lift < framegen::kLiftCount; ++lift) {
       for (int frame = 0; frame < framegen::kFramesPerLift; ++frame) {
         const int index = framegen::deckIndex(lift, frame);
-        if (options.only >= 0 && index != options.only) continue;
+        if (options.only && index != *options.only) continue;
         const auto jpeg = framegen::encodeJpeg(framegen::renderFrame(lift, frame, settings));
         const std::string name = framegen::frameFileName(index);
         writeFile(outDir / name, jpeg);

@@ -1,4 +1,4 @@
-#include "ray.h"
+#include "tools/framegen/ray.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vec3.h"
+#include "tools/framegen/vec3.h"
 
 namespace framegen {
 

@@ -1,4 +1,4 @@
-#include "scene.h"
+#include "tools/framegen/scene.h"
 
 #include <cmath>
 

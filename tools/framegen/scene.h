@@ -4,8 +4,8 @@
 #include <variant>
 #include <vector>
 
-#include "analytic_solids.h"
-#include "field_solid.h"
+#include "tools/framegen/analytic_solids.h"
+#include "tools/framegen/field_solid.h"
 
 namespace framegen {
 

@@ -1,14 +1,14 @@
-#include "shading.h"
+#include "tools/framegen/shading.h"
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <numbers>
 
 namespace framegen {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kShadowOffset = 0.01;  // mm off the surface, clear of its own trace
 
 struct Material {
@@ -90,7 +90,7 @@ double openness(const Scene& scene, Vec3 p, Vec3 n, int sample, const LightingSe
   const double u = ((sample % 4) + 0.5) / 4.0;
   const double v = ((sample / 4) + 0.5) / 4.0;
   const double radius = std::sqrt(u);
-  const double angle = 2.0 * kPi * v;
+  const double angle = 2.0 * std::numbers::pi * v;
   const Vec3 dir = normalize(t * (radius * std::cos(angle)) + b * (radius * std::sin(angle)) +
                              n * std::sqrt(1.0 - u));
   const bool blocked =
@@ -109,7 +109,7 @@ Vec3 shadeHit(const Scene& scene, const Ray& ray, const SceneHit& hit, int light
   const Vec3 toEye = -ray.dir;
   const Vec3 diffuseColour = m.base * (1.0 - m.metalness);
   const Vec3 specColour = lerp(Vec3{0.04, 0.04, 0.04}, m.base, m.metalness);
-  const double norm = (m.shininess + 8.0) / (8.0 * kPi);
+  const double norm = (m.shininess + 8.0) / (8.0 * std::numbers::pi);
 
   Vec3 colour;
   struct Light {
@@ -128,7 +128,8 @@ Vec3 shadeHit(const Scene& scene, const Ray& ray, const SceneHit& hit, int light
     }
     const Vec3 h = normalize(light.dir + toEye);
     const double spec = norm * power(std::max(0.0, dot(n, h)), m.shininess);
-    colour += (diffuseColour * (ndl / kPi) * 2.0 + specColour * (spec * ndl)) * light.colour;
+    colour +=
+        (diffuseColour * (ndl / std::numbers::pi) * 2.0 + specColour * (spec * ndl)) * light.colour;
   }
   const Vec3 r = reflect(ray.dir, n);
   const Vec3 reflectance = specColour + (Vec3{1, 1, 1} - specColour) * grazingWeight(dot(n, toEye));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scene.h"
+#include "tools/framegen/scene.h"
 
 namespace framegen {
 

@@ -1,4 +1,4 @@
-#include "stereo_camera.h"
+#include "tools/framegen/stereo_camera.h"
 
 #include <cmath>
 
@@ -17,8 +17,8 @@ Vec2 PinholeCamera::project(Vec3 p) const {
 }
 
 std::array<PinholeCamera, 2> makeStereoPair(const StereoCameraSettings& settings) {
-  const double az = degrees(settings.azimuthDeg);
-  const double el = degrees(settings.elevationDeg);
+  const double az = radians(settings.azimuthDeg);
+  const double el = radians(settings.elevationDeg);
   const Vec3 toEye{std::sin(az) * std::cos(el), std::sin(el), std::cos(az) * std::cos(el)};
   const Vec3 centre = settings.target + toEye * settings.distance;
   const Vec3 forward = -toEye;

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "ray.h"
+#include "tools/framegen/ray.h"
 
 namespace framegen {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vec3.h"
+#include "tools/framegen/vec3.h"
 
 // Dimensions of the valve train in millimetres. The cam axis runs along z through the origin,
 // x points right and y up; the lever and the cam move in the x-y plane.

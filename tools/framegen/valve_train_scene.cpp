@@ -1,8 +1,8 @@
-#include "valve_train_scene.h"
+#include "tools/framegen/valve_train_scene.h"
 
 #include <cmath>
 
-#include "valve_train_layout.h"
+#include "tools/framegen/valve_train_layout.h"
 
 namespace framegen {
 
@@ -55,7 +55,7 @@ void addCamshaft(Scene& scene, const ValveTrainPose& pose) {
   const double reach = kNoseOffset + kNoseRadius;
   scene.objects.push_back(sceneObject(FieldSolid{CamLobeField{halfWidth, 1.5},
                                                  {0, 0, 0},
-                                                 basisAboutZ(pose.noseAngle - degrees(90.0)),
+                                                 basisAboutZ(pose.noseAngle - radians(90.0)),
                                                  {-kBaseRadius, -kBaseRadius, -halfWidth},
                                                  {kBaseRadius, reach, halfWidth}},
                                       Finish::PolishedSteel));
@@ -101,7 +101,7 @@ void addPost(Scene& scene) {
 }
 
 ConvexSolid wedge(double rightX, double lift) {
-  const double slope = degrees(kWedgeSlopeDeg);
+  const double slope = radians(kWedgeSlopeDeg);
   const Vec3 topNormal{std::sin(slope), std::cos(slope), 0};
   const double bottom = kBridgeTop - lift;
   const Vec3 thinTop{rightX, bottom + kWedgeThinHeight, 0};

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kinematics.h"
-#include "scene.h"
+#include "tools/framegen/kinematics.h"
+#include "tools/framegen/scene.h"
 
 namespace framegen {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <numbers>
 
 namespace framegen {
 
@@ -25,9 +26,9 @@ inline double length(Vec2 a) {
   return std::sqrt(dot(a, a));
 }
 // Counter-clockwise rotation in the x-y plane.
-inline Vec2 rotated(Vec2 a, double radians) {
-  const double c = std::cos(radians);
-  const double s = std::sin(radians);
+inline Vec2 rotated(Vec2 a, double angle) {
+  const double c = std::cos(angle);
+  const double s = std::sin(angle);
   return {c * a.x - s * a.y, s * a.x + c * a.y};
 }
 
@@ -92,14 +93,14 @@ struct Basis {
 };
 
 // Frame turned counter-clockwise about the z axis (the cam and lever plane).
-inline Basis basisAboutZ(double radians) {
-  const double c = std::cos(radians);
-  const double s = std::sin(radians);
+inline Basis basisAboutZ(double angle) {
+  const double c = std::cos(angle);
+  const double s = std::sin(angle);
   return {{c, s, 0}, {-s, c, 0}, {0, 0, 1}};
 }
 
-inline double degrees(double deg) {
-  return deg * 3.14159265358979323846 / 180.0;
+inline double radians(double degrees) {
+  return degrees * std::numbers::pi / 180.0;
 }
 
 inline double clamp01(double a) {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace forms::x11 {
+
+// Gives back the resident pages of byte ranges that lie in read-only mappings of files (such as
+// data carried in the executable), which the kernel can read in again from the file should
+// anyone look. Ranges anywhere else are left alone: dropping them could lose their content.
+void releaseReadOnlyFilePages(const std::vector<std::span<const std::uint8_t>>& ranges);
+
+}  // namespace forms::x11
