@@ -50,11 +50,14 @@ PASS_RATIO_SDL=$(ratio "$PASSES_PLAYER" "$PASSES_BARE_SDL")
 PASS_RATIO_SHM=$(ratio "$PASSES_PLAYER" "$PASSES_SHM")
 RSS_RATIO=$(ratio "$((RSS_KB * 1024))" "$DECK_BYTES")
 KEY_COUNT=$(wc -l <"$RESULTS/keys.player")
-ms() { awk '{ printf "median %s ms, 95th percentile %s ms", $1, $2 }' <<<"$1"; }
+ms() {
+  awk '{ printf "median %s ms, 95th percentile %s ms (at least %s; press delivered at %s)", $1, $2, $3, $4 }' <<<"$1"
+}
 cat <<REPORT
 
 first frame on screen   player $FIRST_PLAYER ms, feh $FIRST_FEH ms, mpv $FIRST_MPV ms
                         (player: frame-00 itself caught in $FIRST_PLAYER_CAUGHT of $RUNS runs)
+                        window mapped: player $MAPPED_PLAYER ms, feh $MAPPED_FEH ms
                         yardsticks: bare SDL loop $FIRST_BARE_SDL ms ($(ratio "$FIRST_BARE_SDL" "$FIRST_FEH") x feh),
                         bare MIT-SHM loop $FIRST_SHM_ONE ms ($(ratio "$FIRST_SHM_ONE" "$FIRST_FEH") x feh),
                         MIT-SHM after decoding 72 $FIRST_SHM_DECK ms ($(ratio "$FIRST_SHM_DECK" "$FIRST_FEH") x feh)

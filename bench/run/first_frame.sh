@@ -19,10 +19,11 @@ first_frame_commands() {
   fi
 }
 
-# Lines of the results file: milliseconds, then 0 for frame-00 seen or 1 for frame-01.
+# Lines of the results file: milliseconds, then 0 for frame-00 seen or 1 for frame-01, then
+# milliseconds to the window's map. The median of column $2 (default 1).
 first_frame_median() {
   [ -s "$RESULTS/first_frame.$1" ] || { echo nan; return; }
-  awk '{ print $1 }' "$RESULTS/first_frame.$1" | median
+  awk -v c="${2:-1}" '{ print $c }' "$RESULTS/first_frame.$1" | median
 }
 
 # One timed start of a program; appends its line to $1.
@@ -53,6 +54,8 @@ run_first_frame() {
   FIRST_BARE_SDL=$(first_frame_median bare_sdl)
   FIRST_SHM_ONE=$(first_frame_median shm_one)
   FIRST_SHM_DECK=$(first_frame_median shm_deck)
+  MAPPED_PLAYER=$(first_frame_median player 3)
+  MAPPED_FEH=$(first_frame_median feh 3)
   # Runs in which frame-00 itself was caught; in the others frame-01 had already replaced it.
   FIRST_PLAYER_CAUGHT=$(awk '$2 == 0' "$RESULTS/first_frame.player" | wc -l)
 }

@@ -4,8 +4,8 @@
 # player) resident memory. The yardsticks are the bare SDL loop and the bare MIT-SHM put loop,
 # each showing frame-00 every pass and stepping to frame-01 and back on a key; the MIT-SHM loop
 # also paced, waiting for each put's completion before the next, which keeps the server's queue
-# (and a key's wait behind it) short. Sourced by run.sh; sets PASSES_*, KEYS_* (median and 95th
-# percentile, ms) and the memory figures (kB).
+# (and a key's wait behind it) short. Sourced by run.sh; sets PASSES_*, KEYS_* (see
+# key_figures) and the memory figures (kB).
 
 # name|command
 k_zero_commands() {
@@ -49,6 +49,14 @@ k_zero_session() {
   end_process "$pid"
 }
 
+# A program's key times (ms): median and 95th percentile to the screen, then the medians of the
+# earliest the screen can have shown it and of the server's delivery of the press.
+key_figures() {
+  local file=$RESULTS/keys.$1
+  echo "$(cut -d' ' -f1 "$file" | median_p95) $(cut -d' ' -f2 "$file" | median)" \
+    "$(cut -d' ' -f3 "$file" | median)"
+}
+
 # Column $1 of the player's memory lines, median.
 memory_median() { awk -v c="$1" '{ print $c }' "$RESULTS/memory.player" | median; }
 
@@ -69,10 +77,10 @@ run_k_zero() {
   PASSES_BARE_SDL=$(median <"$RESULTS/passes.bare_sdl")
   PASSES_SHM=$(median <"$RESULTS/passes.shm")
   PASSES_SHM_PACED=$(median <"$RESULTS/passes.shm_paced")
-  KEYS_PLAYER=$(median_p95 <"$RESULTS/keys.player")
-  KEYS_BARE_SDL=$(median_p95 <"$RESULTS/keys.bare_sdl")
-  KEYS_SHM=$(median_p95 <"$RESULTS/keys.shm")
-  KEYS_SHM_PACED=$(median_p95 <"$RESULTS/keys.shm_paced")
+  KEYS_PLAYER=$(key_figures player)
+  KEYS_BARE_SDL=$(key_figures bare_sdl)
+  KEYS_SHM=$(key_figures shm)
+  KEYS_SHM_PACED=$(key_figures shm_paced)
   # Sessions in which every press made exactly one new picture.
   KEYS_CLEAN=$(grep -c ' 0 changed the picture again, 0 changed nothing' "$RESULTS/keys.log" || true)
   KEYS_SESSIONS=$(grep -c 'presses,' "$RESULTS/keys.log" || true)

@@ -8,8 +8,8 @@
 // picture and clip it. From the map on, polls every millisecond: a few rows first, which is
 // cheap for the X server the program is talking to, then the whole picture to confirm. A program
 // may replace its first picture within a millisecond; seeing NEXT.jpg then means FIRST.jpg was
-// shown just before. Prints the milliseconds and which of the two was seen (0 or 1), then ends the
-// program.
+// shown just before. Prints the milliseconds, which of the two was seen (0 or 1) and the
+// milliseconds to the window's map, then ends the program.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <poll.h>
@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
   auto* started = static_cast<volatile double*>(
       mmap(nullptr, sizeof(double), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
   const double forked = bench::monotonicNow();
-  double seen = 0;
+  double seen = 0, mapped = 0;
   int which = -1;
   {
     bench::ChildProcess child(command, started);
@@ -156,6 +156,7 @@ int main(int argc, char** argv) {
         pollfd fd{ConnectionNumber(display), POLLIN, 0};
         poll(&fd, 1, 1);
         if (const auto at = mappedWindowAt(display, child.pid())) {
+          mapped = bench::monotonicNow();
           match.emplace(display, at->first + inset, at->second + inset, width, height);
           for (const auto& picture : pictures) match->expect(picture);
         }
@@ -176,6 +177,6 @@ int main(int argc, char** argv) {
                  command[0]);
     return 1;
   }
-  std::printf("%.1f %d\n", (seen - *started) * 1e3, which);
+  std::printf("%.1f %d %.1f\n", (seen - *started) * 1e3, which, (mapped - *started) * 1e3);
   return 0;
 }

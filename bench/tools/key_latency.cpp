@@ -1,5 +1,6 @@
 // Times key presses to the screen: from a key press sent through XTest (the time stamped just
-// before sending) to the damage report after which the window shows a different picture.
+// before sending) to the arrival of the damage report after which the window shows a
+// different picture.
 //
 //   key_latency [--keys KEYSYM,...] [--gap MS] WINDOW_ID PRESSES
 //
@@ -7,10 +8,16 @@
 // is stopped: it may redraw that picture every pass, since each report is checked against the
 // window's contents before the key. The keys are sent in turn (default KP_Multiply,KP_Divide),
 // each released once its picture is seen, then GAP ms (default 40) pass before the next.
-// Prints one time in milliseconds a line; to stderr, how many presses changed the picture
-// again afterwards and how many changed nothing before the timeout. The times are late by up
-// to one read of the window (a round trip and a copy of its contents). The window is given the
-// keyboard focus first.
+// The window's contents are read after each batch of reports; where more reports came in
+// during a read, the change is timed at the read's end. So the time is late by at most one
+// read (a round trip and a copy of the window), which is long when the program floods the
+// server: the earliest the report can have arrived is printed beside it. The window is given
+// the keyboard focus first.
+//
+// Prints a line a press, in milliseconds from the send: the time to the screen, the earliest it
+// can have been, and the time the server delivered the press (this client selects key presses
+// on the window too). To stderr: how many presses changed the picture again afterwards, how
+// many changed nothing before the timeout, how many were timed at the end of a read.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -73,26 +80,45 @@ int measure(Display* display, Window window, const std::vector<KeyCode>& codes, 
   XSetInputFocus(display, window, RevertToPointerRoot, CurrentTime);
   bench::WindowSnapshot snapshot(display, window);
   bench::WindowDamage damage(display, window);
+  // The server sends this client the key press too, when it sends it to the program.
+  double delivered = 0;
+  XSelectInput(display, window, KeyPressMask);
+  damage.onOtherEvent([&delivered](const XEvent& event) {
+    if (event.type == KeyPress && delivered == 0) delivered = bench::monotonicNow();
+  });
   if (!settle(snapshot)) {
     std::fprintf(stderr, "key_latency: the window's picture keeps changing (not stopped?)\n");
     return 1;
   }
 
-  int changedAgain = 0, unchanged = 0;
+  int changedAgain = 0, unchanged = 0, timedAtReadEnd = 0;
   std::vector<std::uint8_t> after;
   for (int press = 0; press < presses; ++press) {
     damage.drop();
     const std::vector<std::uint8_t> before = snapshot.take();
     if (!after.empty() && before != after) ++changedAgain;
     const KeyCode code = codes[static_cast<std::size_t>(press) % codes.size()];
+    delivered = 0;
     const double sent = bench::monotonicNow();
     XTestFakeKeyEvent(display, code, True, CurrentTime);
     XFlush(display);
-    double seen = 0;
+    // The report of the new picture arrived after `earliest` and by `seen`.
+    double seen = 0, earliest = sent;
     while (seen == 0 && damage.next(sent + kKeyTimeout)) {
+      // One read for all reports in by now, so that a fast program cannot make a backlog.
+      damage.takeArrived();
       const double reported = bench::monotonicNow();
       after = snapshot.take();
-      if (after != before) seen = reported;
+      // Reports that came in with the read's reply are of draws made before it: the change
+      // may be theirs, and they arrived after `reported`.
+      const bool drawnSince = damage.takeRead() > 0;
+      if (after == before) {
+        // What the read saw was drawn before any later report was sent.
+        earliest = reported;
+        continue;
+      }
+      seen = drawnSince ? bench::monotonicNow() : reported;
+      if (drawnSince) ++timedAtReadEnd;
     }
     XTestFakeKeyEvent(display, code, False, CurrentTime);
     XFlush(display);
@@ -100,15 +126,18 @@ int measure(Display* display, Window window, const std::vector<KeyCode>& codes, 
       ++unchanged;
       after.clear();
     } else {
-      std::printf("%.3f\n", (seen - sent) * 1e3);
+      // A press seen only with the reply of a read was delivered by then.
+      std::printf("%.3f %.3f %.3f\n", (seen - sent) * 1e3, (earliest - sent) * 1e3,
+                  ((delivered > 0 ? delivered : seen) - sent) * 1e3);
     }
     bench::sleepUntil(bench::monotonicNow() + gap);
   }
   // The last press's picture must also have stayed.
   if (!after.empty() && snapshot.take() != after) ++changedAgain;
   std::fprintf(stderr,
-               "key_latency: %d presses, %d changed the picture again, %d changed nothing\n",
-               presses, changedAgain, unchanged);
+               "key_latency: %d presses, %d changed the picture again, %d changed nothing, %d "
+               "timed at the end of a read\n",
+               presses, changedAgain, unchanged, timedAtReadEnd);
   return unchanged == presses ? 1 : 0;
 }
 

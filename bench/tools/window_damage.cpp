@@ -29,21 +29,34 @@ WindowDamage::WindowDamage(Display* display, Window window) : display_(display) 
   drop();
 }
 
+bool WindowDamage::endsReport() {
+  XEvent event;
+  XNextEvent(display_, &event);
+  if (event.type == eventBase_ + XDamageNotify) {
+    return !reinterpret_cast<const XDamageNotifyEvent*>(&event)->more;
+  }
+  if (otherEvent_) otherEvent_(event);
+  return false;
+}
+
 bool WindowDamage::next(double deadline) {
   for (;;) {
     while (XPending(display_) > 0) {
-      XEvent event;
-      XNextEvent(display_, &event);
-      if (event.type == eventBase_ + XDamageNotify &&
-          !reinterpret_cast<XDamageNotifyEvent*>(&event)->more) {
-        return true;
-      }
+      if (endsReport()) return true;
     }
     const double now = monotonicNow();
     if (now >= deadline) return false;
     pollfd fd{ConnectionNumber(display_), POLLIN, 0};
     poll(&fd, 1, static_cast<int>((deadline - now) * 1e3) + 1);
   }
+}
+
+int WindowDamage::take(int mode) {
+  int reports = 0;
+  while (XEventsQueued(display_, mode) > 0) {
+    if (endsReport()) ++reports;
+  }
+  return reports;
 }
 
 void WindowDamage::drop() {
