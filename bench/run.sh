@@ -3,7 +3,7 @@
 # figures against their goals.
 #
 #   bench/run.sh            RUNS=7 (runs of each whole-program benchmark), PASS_SECONDS=3,
-#                           KEY_PRESSES=10 (key presses timed in each k = 0 run),
+#                           KEY_PRESSES=20 (key presses timed in each k = 0 run),
 #                           COUNT_ROUNDS=15 (rounds of the counted loop at each k),
 #                           BUILD=build-bench, PLAYER=<path to the player, found in BUILD>
 set -euo pipefail
@@ -13,7 +13,7 @@ SOURCE=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=${BUILD:-$SOURCE/build-bench}
 RUNS=${RUNS:-7}
 PASS_SECONDS=${PASS_SECONDS:-3}
-KEY_PRESSES=${KEY_PRESSES:-10}
+KEY_PRESSES=${KEY_PRESSES:-20}
 FRAMES=$SOURCE/frames
 TOOLS=$BUILD/bench
 RESULTS=$BUILD/bench-results
@@ -51,7 +51,7 @@ PASS_RATIO_SHM=$(ratio "$PASSES_PLAYER" "$PASSES_SHM")
 RSS_RATIO=$(ratio "$((RSS_KB * 1024))" "$DECK_BYTES")
 KEY_COUNT=$(wc -l <"$RESULTS/keys.player")
 ms() {
-  awk '{ printf "median %s ms, 95th percentile %s ms (at least %s; press delivered at %s)", $1, $2, $3, $4 }' <<<"$1"
+  awk '{ printf "median %s ms, 95th percentile %s ms (delivered in %s, then %s)", $1, $2, $3, $4 }' <<<"$1"
 }
 cat <<REPORT
 

@@ -49,12 +49,12 @@ k_zero_session() {
   end_process "$pid"
 }
 
-# A program's key times (ms): median and 95th percentile to the screen, then the medians of the
-# earliest the screen can have shown it and of the server's delivery of the press.
+# A program's key times (ms): median and 95th percentile from the send to the screen, then the
+# medians of the time the server took to deliver the press and of the rest (to the screen).
 key_figures() {
   local file=$RESULTS/keys.$1
-  echo "$(cut -d' ' -f1 "$file" | median_p95) $(cut -d' ' -f2 "$file" | median)" \
-    "$(cut -d' ' -f3 "$file" | median)"
+  echo "$(cut -d' ' -f1 "$file" | median_p95) $(cut -d' ' -f3 "$file" | median)" \
+    "$(awk '{ print $1 - $3 }' "$file" | median)"
 }
 
 # Column $1 of the player's memory lines, median.

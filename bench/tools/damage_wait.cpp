@@ -20,14 +20,14 @@ int main(int argc, char** argv) {
   const long wanted = std::atol(argv[2]);
   const double deadline = bench::monotonicNow() + (argc == 4 ? std::atof(argv[3]) : 10.0);
   Display* display = bench::openDisplayOrExit("damage_wait");
-  bench::WindowDamage damage(display, window);
-  for (long seen = 0; seen < wanted; ++seen) {
-    if (!damage.next(deadline)) {
-      std::fprintf(stderr, "damage_wait: window %s drawn %ld of %ld times before the timeout\n",
-                   argv[1], seen, wanted);
-      return 1;
-    }
+  long seen = 0;
+  {
+    bench::WindowDamage damage(display, window);
+    while (seen < wanted && damage.next(deadline)) ++seen;
   }
   XCloseDisplay(display);
-  return 0;
+  if (seen == wanted) return 0;
+  std::fprintf(stderr, "damage_wait: window %s drawn %ld of %ld times before the timeout\n",
+               argv[1], seen, wanted);
+  return 1;
 }

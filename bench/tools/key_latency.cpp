@@ -79,13 +79,9 @@ int measure(Display* display, Window window, const std::vector<KeyCode>& codes, 
   // Keys go to the focus; one window closed before may have left none.
   XSetInputFocus(display, window, RevertToPointerRoot, CurrentTime);
   bench::WindowSnapshot snapshot(display, window);
-  bench::WindowDamage damage(display, window);
   // The server sends this client the key press too, when it sends it to the program.
   double delivered = 0;
   XSelectInput(display, window, KeyPressMask);
-  damage.onOtherEvent([&delivered](const XEvent& event) {
-    if (event.type == KeyPress && delivered == 0) delivered = bench::monotonicNow();
-  });
   if (!settle(snapshot)) {
     std::fprintf(stderr, "key_latency: the window's picture keeps changing (not stopped?)\n");
     return 1;
@@ -94,7 +90,11 @@ int measure(Display* display, Window window, const std::vector<KeyCode>& codes, 
   int changedAgain = 0, unchanged = 0, timedAtReadEnd = 0;
   std::vector<std::uint8_t> after;
   for (int press = 0; press < presses; ++press) {
-    damage.drop();
+    // Reports only while a press is timed: between presses they would only pile up.
+    bench::WindowDamage damage(display, window);
+    damage.onOtherEvent([&delivered](const XEvent& event) {
+      if (event.type == KeyPress && delivered == 0) delivered = bench::monotonicNow();
+    });
     const std::vector<std::uint8_t> before = snapshot.take();
     if (!after.empty() && before != after) ++changedAgain;
     const KeyCode code = codes[static_cast<std::size_t>(press) % codes.size()];

@@ -18,11 +18,12 @@ int main(int argc, char** argv) {
   const auto window = static_cast<Window>(std::strtoul(argv[1], nullptr, 0));
   const double seconds = std::atof(argv[2]);
   Display* display = bench::openDisplayOrExit("present_rate");
-  bench::WindowDamage damage(display, window);
-
   long reports = 0;
   const double start = bench::monotonicNow();
-  while (damage.next(start + seconds)) ++reports;
+  {
+    bench::WindowDamage damage(display, window);
+    while (damage.next(start + seconds)) ++reports;
+  }
   std::printf("%.1f\n", static_cast<double>(reports) / (bench::monotonicNow() - start));
   XCloseDisplay(display);
   return 0;

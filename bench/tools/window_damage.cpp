@@ -25,8 +25,13 @@ WindowDamage::WindowDamage(Display* display, Window window) : display_(display) 
     std::fprintf(stderr, "the X server has no damage extension\n");
     std::exit(2);
   }
-  XDamageCreate(display, window, XDamageReportRawRectangles);
+  damage_ = XDamageCreate(display, window, XDamageReportRawRectangles);
   drop();
+}
+
+WindowDamage::~WindowDamage() {
+  XDamageDestroy(display_, damage_);
+  XFlush(display_);
 }
 
 bool WindowDamage::endsReport() {

@@ -14,6 +14,9 @@ class WindowDamage {
  public:
   // Exits with a message when the display has no damage extension.
   WindowDamage(Display* display, Window window);
+  ~WindowDamage();
+  WindowDamage(const WindowDamage&) = delete;
+  WindowDamage& operator=(const WindowDamage&) = delete;
 
   // Where the connection's other events go while reports are waited for (dropped events
   // excepted); by default they are ignored.
@@ -37,6 +40,7 @@ class WindowDamage {
 
   Display* display_;
   int eventBase_ = 0;
+  unsigned long damage_ = 0;
   std::function<void(const XEvent&)> otherEvent_;
 };
 
