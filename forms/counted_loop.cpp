@@ -1,13 +1,11 @@
 #include "forms/counted_loop.h"
 
-#include <cmath>
-
 namespace forms {
 namespace {
 
-// Busy work per counting step, in rounds of a dependent multiply-add. Sized so that a count of
-// 1000000 lasts about half a second on the development machine: the start-up pace is then about
-// two frames a second and the pointer's speed range (counts up to ~15474) stays visible.
+// Busy work per counting step, in rounds of a dependent multiply-add. Sized for a start-up pace
+// of about two frames a second on a current processor, so that the pointer's speed range
+// (counts up to ~15474) stays visible; bench/README.md gives the measured time of a step.
 constexpr int kRoundsPerStep = 450;
 
 // Keeps the compiler from folding or dropping work whose result nobody reads.
@@ -25,11 +23,6 @@ inline void stepWork() {
 }
 
 }  // namespace
-
-std::int64_t countedSteps(const Variant& start, const Variant& end, const Variant& step) {
-  if (!(step.number() > 0) || end < start) return 0;
-  return static_cast<std::int64_t>(std::floor((end.number() - start.number()) / step.number())) + 1;
-}
 
 std::int64_t runCountedLoop(const Variant& start, const Variant& end, const Variant& step) {
   std::int64_t steps = 0;

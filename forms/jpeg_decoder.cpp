@@ -90,4 +90,8 @@ DecodedImage decodeJpeg(std::span<const std::uint8_t> jpeg) {
   return image;
 }
 
+const void* decoderCode() {
+  return reinterpret_cast<const void*>(&tjDecompress2);
+}
+
 }  // namespace forms

@@ -35,4 +35,7 @@ void decodeJpegInto(std::span<const std::uint8_t> jpeg, JpegSize size, std::uint
 
 DecodedImage decodeJpeg(std::span<const std::uint8_t> jpeg);
 
+// An address in the decoding library's code, for giving its pages back once decoding is done.
+const void* decoderCode();
+
 }  // namespace forms

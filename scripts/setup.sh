@@ -14,7 +14,7 @@ build_packages=(
 test_packages=(
   libgtest-dev
   xvfb xdotool x11-utils x11-apps x11-xkb-utils imagemagick valgrind
-  openbox wmctrl
+  openbox metacity wmctrl
 )
 bench_packages=(
   libbenchmark-dev libsdl2-dev libxdamage-dev libxtst-dev

@@ -56,10 +56,17 @@ std::optional<Time> launchTime() {
   return static_cast<Time>(time);
 }
 
+// What the time stamp's notice looks like. Xlib calls the predicate while it reads events: it
+// may call no Xlib function itself.
+struct TimeStampNotice {
+  Window window;
+  Atom property;
+};
+
 Bool isTimeStamp(Display*, XEvent* event, XPointer arg) {
-  const auto* window = reinterpret_cast<const FormWindow*>(arg);
-  return event->type == PropertyNotify && event->xproperty.window == window->handle() &&
-         event->xproperty.atom == XInternAtom(event->xproperty.display, "_FORMS_TIME_STAMP", True);
+  const auto* notice = reinterpret_cast<const TimeStampNotice*>(arg);
+  return event->type == PropertyNotify && event->xproperty.window == notice->window &&
+         event->xproperty.atom == notice->property && event->xproperty.state == PropertyNewValue;
 }
 
 }  // namespace
@@ -146,8 +153,10 @@ bool FormWindow::isDeleteRequest(const XEvent& event) const {
 
 Time FormWindow::serverTime() {
   XChangeProperty(display_, window_, timeStamp_, XA_CARDINAL, 32, PropModeAppend, nullptr, 0);
+  TimeStampNotice notice{window_, timeStamp_};
   XEvent event;
-  XIfEvent(display_, &event, isTimeStamp, reinterpret_cast<XPointer>(this));
+  XIfEvent(display_, &event, isTimeStamp, reinterpret_cast<XPointer>(&notice));
+  XDeleteProperty(display_, window_, timeStamp_);
   return event.xproperty.time;
 }
 

@@ -2,7 +2,6 @@
 
 #include <X11/Xlocale.h>
 #include <X11/Xutil.h>
-#include <langinfo.h>
 
 #include <cstring>
 #include <vector>
@@ -10,14 +9,10 @@
 namespace forms::x11 {
 namespace {
 
-// The user's character type locale, or UTF-8 where that is plain C or unknown to Xlib: compose
-// sequences then still work.
+// The user's character type locale, so that compose sequences follow it; plain C where Xlib
+// does not know it.
 void chooseLocale() {
-  const char* chosen = setlocale(LC_CTYPE, "");
-  const bool plain = chosen == nullptr || std::strcmp(nl_langinfo(CODESET), "ANSI_X3.4-1968") == 0;
-  if (plain || !XSupportsLocale()) {
-    if (setlocale(LC_CTYPE, "C.UTF-8") == nullptr || !XSupportsLocale()) setlocale(LC_CTYPE, "C");
-  }
+  if (setlocale(LC_CTYPE, "") == nullptr || !XSupportsLocale()) setlocale(LC_CTYPE, "C");
 }
 
 // The input method named by XMODIFIERS, else Xlib's own, as most X programs do.

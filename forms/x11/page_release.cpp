@@ -3,9 +3,9 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
-#include <string>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 
 namespace forms::x11 {
 namespace {
@@ -13,25 +13,30 @@ namespace {
 struct Mapping {
   std::uintptr_t begin;
   std::uintptr_t end;
+  bool executable;
 };
 
-// The process's mappings that are read-only, private and backed by a file.
+// The process's mappings that are read-only, private and backed by a file: their pages are the
+// file's as it is (code is never written; data carried in the executable neither). Read with stdio:
+// the streams library would touch far more of its code than this is worth.
 std::vector<Mapping> readOnlyFileMappings() {
   std::vector<Mapping> mappings;
-  std::ifstream maps("/proc/self/maps");
-  std::string line;
-  while (std::getline(maps, line)) {
-    std::istringstream fields(line);
-    std::string range, permissions, offset, device;
-    unsigned long inode = 0;
-    fields >> range >> permissions >> offset >> device >> inode;
-    if (inode == 0 || permissions.size() < 4 || permissions[1] != '-' || permissions[3] != 'p') {
+  std::FILE* maps = std::fopen("/proc/self/maps", "re");
+  if (maps == nullptr) return mappings;
+  char line[4096];
+  while (std::fgets(line, sizeof line, maps) != nullptr) {
+    unsigned long begin = 0, end = 0, inode = 0;
+    char permissions[8] = "";
+    if (std::sscanf(line, "%lx-%lx %7s %*s %*s %lu", &begin, &end, permissions, &inode) != 4) {
       continue;
     }
-    const auto dash = range.find('-');
-    mappings.push_back({std::stoul(range.substr(0, dash), nullptr, 16),
-                        std::stoul(range.substr(dash + 1), nullptr, 16)});
+    if (inode == 0 || std::strlen(permissions) < 4 || permissions[1] != '-' ||
+        permissions[3] != 'p') {
+      continue;
+    }
+    mappings.push_back({begin, end, permissions[2] == 'x'});
   }
+  std::fclose(maps);
   return mappings;
 }
 
@@ -51,6 +56,15 @@ void releaseReadOnlyFilePages(const std::vector<std::span<const std::uint8_t>>& 
       madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
       break;
     }
+  }
+}
+
+void releaseCodePages(const void* code) {
+  const auto address = reinterpret_cast<std::uintptr_t>(code);
+  for (const Mapping& mapping : readOnlyFileMappings()) {
+    if (!mapping.executable || address < mapping.begin || address >= mapping.end) continue;
+    madvise(reinterpret_cast<void*>(mapping.begin), mapping.end - mapping.begin, MADV_DONTNEED);
+    return;
   }
 }
 

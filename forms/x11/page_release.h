@@ -11,4 +11,8 @@ namespace forms::x11 {
 // anyone look. Ranges anywhere else are left alone: dropping them could lose their content.
 void releaseReadOnlyFilePages(const std::vector<std::span<const std::uint8_t>>& ranges);
 
+// Gives back the resident pages of the code mapped with the function at `code` (a library whose
+// work is done); they are read in again from the file if it ever runs again.
+void releaseCodePages(const void* code);
+
 }  // namespace forms::x11

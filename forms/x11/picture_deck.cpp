@@ -1,6 +1,8 @@
 #include "forms/x11/picture_deck.h"
 
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -38,13 +40,27 @@ bool naturallyBefore(const std::string& a, const std::string& b) {
   return a.size() - i < b.size() - j;
 }
 
-// Once every picture is decoded, the streams are not read again and the decoders' working
-// memory is free.
+// Once every picture is decoded, the streams are not read again, the decoder's code does not
+// run again and its working memory is free.
 void releaseDecodingMemory(const std::vector<HolderDescription>& holders) {
   std::vector<std::span<const std::uint8_t>> streams;
   for (const HolderDescription& holder : holders) streams.push_back(holder.jpeg);
   releaseReadOnlyFilePages(streams);
+  releaseCodePages(decoderCode());
   malloc_trim(0);
+}
+
+// Maps a picture's pages in one call before the decoder writes them: a fault per page costs far
+// more on some machines, and shared memory gets no huge pages. Kernels before 5.14 do not know
+// the advice; the pages then come one fault at a time, as without it.
+void populate(std::uint8_t* pixels, std::size_t bytes) {
+#ifndef MADV_POPULATE_WRITE
+  constexpr int MADV_POPULATE_WRITE = 23;
+#endif
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto begin = reinterpret_cast<std::uintptr_t>(pixels) / page * page;
+  const auto end = (reinterpret_cast<std::uintptr_t>(pixels) + bytes + page - 1) / page * page;
+  madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
 }
 
 }  // namespace
@@ -76,12 +92,23 @@ PictureDeck::PictureDeck(const std::vector<HolderDescription>& holders, const Pi
   remaining_ = holders.size();
   const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1,
                                                       std::min<std::size_t>(holders.size(), 8));
-  for (std::size_t t = 0; t < threads; ++t) workers_.emplace_back([this] { decodeAll(); });
+  // All threads made before any decodes: a thread's stack is a new mapping, which would wait
+  // for the others' page population.
+  for (std::size_t t = 0; t < threads; ++t) {
+    workers_.emplace_back([this] {
+      started_.wait(false);
+      decodeAll();
+    });
+  }
+  started_ = true;
+  started_.notify_all();
 }
 
 // Stops early when the window could not be built: nobody will ask for the pictures.
 PictureDeck::~PictureDeck() {
   next_ = order_.size();
+  started_ = true;
+  started_.notify_all();
   workers_.clear();
 }
 
@@ -96,6 +123,8 @@ void PictureDeck::decodeAll() {
 void PictureDeck::decode(std::size_t index, std::vector<std::uint32_t>& scratch) {
   Slot& slot = slots_[index];
   std::uint8_t* const target = block_.get() + slot.offset;
+  populate(target, static_cast<std::size_t>(slot.bytesPerLine) *
+                       static_cast<std::size_t>(slot.size.height));
   try {
     if (const std::optional<PixelBytes> bytes = layout_.decoderBytes()) {
       decodeJpegInto(holders_[index].jpeg, slot.size, target, slot.bytesPerLine, *bytes);

@@ -59,6 +59,7 @@ class PictureDeck {
   std::vector<Slot> slots_;
   std::vector<std::size_t> order_;  // slot indices in decoding order
   std::shared_ptr<std::uint8_t[]> block_;
+  std::atomic<bool> started_{false};  // set once every worker thread exists
   std::atomic<std::size_t> next_{0};
   std::atomic<std::size_t> remaining_{0};
   std::vector<std::jthread> workers_;

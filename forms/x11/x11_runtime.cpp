@@ -15,21 +15,18 @@
 namespace forms::x11 {
 
 X11Runtime::X11Runtime(const WindowDescription& description, const std::string& programName)
-    : description_(description),
-      connection_(programName),
+    : connection_(programName),
       display_(connection_.display()),
       visual_(chooseTrueColorVisual(display_, connection_.screen())),
       holders_(description.holders),
       deck_(description.holders, visual_.layout,
             [this](std::size_t bytes) { return allocateDeck(bytes); }),
       window_(connection_, visual_, description, programName),
-      keyboard_(display_, window_.handle()),
       geometry_(description.picture1, description.clientWidth, description.clientHeight),
       painter_(display_, window_.handle(), window_.gc(), visual_.layout, geometry_),
       pictures_(description.holders.size()) {
-  window_.addEvents(keyboard_.eventMask());
-  // The deck's segment was offered while the window was being made; the round trip of the
-  // window's user time tells whether the server took it.
+  // The deck's segment was offered while the window was being made; a round trip tells
+  // whether the server took it.
   window_.map();
   XSync(display_, False);
   if (segment_ && !segment_->confirm(connection_, shmMajorOpcode_)) segment_.reset();
@@ -54,13 +51,24 @@ std::shared_ptr<std::uint8_t[]> X11Runtime::allocateDeck(std::size_t bytes) {
 
 void X11Runtime::run(FormEvents& form) {
   router_.emplace(form, geometry_, [this](XKeyEvent& event) {
-    const KeyboardInput::Typed typed = keyboard_.lookup(event);
+    const KeyboardInput::Typed typed = keyboard().lookup(event);
     return keyPressCodes(typed.keysym, typed.utf8);
   });
   for (;;) {
     waitForInput();
     doEvents();
   }
+}
+
+// Loading the input method's compose tables takes longer than anything else at start-up: it
+// is opened once the first picture is on screen, or at the first key if that comes sooner.
+KeyboardInput& X11Runtime::keyboard() {
+  if (!keyboard_) {
+    keyboard_.emplace(display_, window_.handle());
+    window_.addEvents(keyboard_->eventMask());
+    keyboard_->focus(focused_);
+  }
+  return *keyboard_;
 }
 
 void X11Runtime::waitForInput() const {
@@ -94,6 +102,7 @@ bool X11Runtime::showPicture(PictureRef picture) {
 
 void X11Runtime::doEvents() {
   if (interrupts_.pending()) endOperation();
+  if (shown_) keyboard();
   dispatchPending();
   if (repaintNeeded_) repaint();
   connection_.checkErrors();
@@ -106,7 +115,8 @@ void X11Runtime::dispatchPending() {
        pending > 0 && XEventsQueued(display_, QueuedAlready) > 0; --pending) {
     XEvent event;
     XNextEvent(display_, &event);
-    if (keyboard_.filter(event)) continue;
+    const bool key = event.type == KeyPress || event.type == KeyRelease;
+    if ((key || keyboard_) && keyboard().filter(event)) continue;
     dispatch(event);
   }
 }
@@ -127,10 +137,9 @@ void X11Runtime::dispatch(XEvent& event) {
       }
       break;
     case FocusIn:
-      keyboard_.focus(true);
-      break;
     case FocusOut:
-      keyboard_.focus(false);
+      focused_ = event.type == FocusIn;
+      if (keyboard_) keyboard_->focus(focused_);
       break;
     case MappingNotify:
       XRefreshKeyboardMapping(&event.xmapping);

@@ -47,13 +47,13 @@ class X11Runtime final : public Runtime {
 
  private:
   std::shared_ptr<std::uint8_t[]> allocateDeck(std::size_t bytes);
+  KeyboardInput& keyboard();
   void waitForInput() const;
   void dispatchPending();
   void dispatch(XEvent& event);
   void repaint();
   [[noreturn]] void endOperation();
 
-  const WindowDescription& description_;
   Interrupts interrupts_;
   X11Connection connection_;
   Display* display_;
@@ -63,13 +63,14 @@ class X11Runtime final : public Runtime {
   std::shared_ptr<SharedSegment> segment_;
   PictureDeck deck_;  // decodes while the window is built
   FormWindow window_;
-  KeyboardInput keyboard_;
+  std::optional<KeyboardInput> keyboard_;
   PictureBoxGeometry geometry_;
   PictureBoxPainter painter_;
   std::vector<PictureRef> pictures_;  // each holder's, made when first asked for
   PictureRef shown_;
   std::optional<FormEventRouter> router_;
   bool focusAsked_ = false;
+  bool focused_ = false;
   bool repaintNeeded_ = false;
 };
 

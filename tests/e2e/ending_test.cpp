@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                              [](PlayerSession& s) {
                                s.server().tool({CLOSE_REQUEST_TOOL, s.window()});
                              }},
-                    ExitCase{"Interrupt", [](PlayerSession& s) { s.program().signal(SIGINT); }}),
+                    ExitCase{"Interrupt", [](PlayerSession& s) { s.program().signal(SIGINT); }},
+                    ExitCase{"Terminate", [](PlayerSession& s) { s.program().signal(SIGTERM); }}),
     [](const testing::TestParamInfo<ExitCase>& param) { return param.param.name; });
 
 // Clicks during the start-up run land while a long count runs: both presses are handled in
@@ -66,12 +67,7 @@ TEST_P(ClicksDuringLongCountsTest, JudgedByWhenTheyHappened) {
   options.pointerInWindowAtStart = true;
   PlayerSession session(options);
   // Every frame seen in turn: the counts are long ones.
-  std::vector<int> start =
-      session.watch([](const std::vector<int>& entries) { return entries.size() >= 3; }, 60s);
-  // Entry 0 may be gone before a screenshot sees it.
-  if (!start.empty() && start.front() == 0) start.erase(start.begin());
-  ASSERT_GE(start.size(), 2u);
-  EXPECT_EQ(std::vector<int>(start.begin(), start.begin() + 2), (std::vector<int>{1, 2}));
+  ASSERT_EQ(session.watchStartUpRun(2), (std::vector<int>{1, 2}));
   session.click(2, GetParam().apart);
   if (GetParam().ends) {
     EXPECT_EQ(session.waitExit(), 0);

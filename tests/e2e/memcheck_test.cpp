@@ -18,7 +18,6 @@ TEST(MemcheckTest, ShortSessionIsClean) {
                       "--leak-check=full",
                       "--show-leak-kinds=definite",
                       "--errors-for-leak-kinds=definite",
-                      "--suppressions=" VALGRIND_SUPPRESSIONS,
                       "--num-callers=40"};
   options.startTimeout = 300s;
   PlayerSession session(options);

@@ -4,7 +4,6 @@
 // is known to be stopped.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -18,45 +17,34 @@ void fullSpeed(PlayerSession& session) {
   session.moveTo(2, 2);
 }
 
-// Stops the start-up run, then goes to full speed: a picture that stays put is stopped.
-// Returns the entry it stopped at.
-std::optional<int> stopAtFullSpeed(PlayerSession& session) {
-  session.learnPace(3);
-  session.key("asterisk");
-  const std::optional<int> stopped = session.settle();
-  if (!stopped) return std::nullopt;
-  fullSpeed(session);
-  if (!session.staysAt(*stopped, 1s)) {
-    ADD_FAILURE() << "the picture did not stop";
-    return std::nullopt;
-  }
-  return stopped;
-}
-
 TEST(PlaybackTest, PlaysLiftZeroInOrderFromTheStart) {
   PlayerSession session;
-  std::vector<int> seen =
-      session.watch([](const std::vector<int>& entries) { return entries.size() >= 6; }, 60s);
-  // Entry 0 stays only while the deck loads, which may take less than a screenshot; the loop's
-  // first frame, entry 1, follows at once.
-  if (!seen.empty() && seen.front() == 0) seen.erase(seen.begin());
-  EXPECT_EQ(std::vector<int>(seen.begin(), seen.begin() + std::min<std::size_t>(seen.size(), 5)),
-            (std::vector<int>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(session.watchStartUpRun(5), (std::vector<int>{1, 2, 3, 4, 5}));
 }
 
 struct StopCase {
   const char* keysym;
-  int lastStep;  // the step the key makes before the picture stops
+  int lastStep;               // the step the key makes before the picture stops
+  const char* layout = "us";  // the keyboard layout, switched to while the program runs
 };
 
+std::string caseName(const StopCase& param) {
+  return std::string(param.keysym) + (std::string(param.layout) == "us" ? "" : param.layout);
+}
+
 void PrintTo(const StopCase& param, std::ostream* out) {
-  *out << param.keysym;
+  *out << caseName(param);
 }
 
 class StopFromStartUpRunTest : public testing::TestWithParam<StopCase> {};
 
 TEST_P(StopFromStartUpRunTest, StepsOnceAndStops) {
   PlayerSession session;
+  // Keys act by the character they type in the layout of the moment: under "de", "/" is
+  // Shift+7 and "*" Shift and the "+" key.
+  if (std::string(GetParam().layout) != "us") {
+    session.server().tool({"setxkbmap", "-layout", GetParam().layout});
+  }
   std::vector<int> seen = session.learnPace(3);
   ASSERT_EQ(seen.size(), 3u);
   session.key(GetParam().keysym);
@@ -74,10 +62,30 @@ TEST_P(StopFromStartUpRunTest, StepsOnceAndStops) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, StopFromStartUpRunTest,
                          testing::Values(StopCase{"slash", -1}, StopCase{"asterisk", 1},
-                                         StopCase{"period", 1}),
+                                         StopCase{"period", 1}, StopCase{"KP_Divide", -1},
+                                         StopCase{"KP_Multiply", 1}, StopCase{"slash", -1, "de"},
+                                         StopCase{"asterisk", 1, "de"}),
                          [](const testing::TestParamInfo<StopCase>& param) {
-                           return std::string(param.param.keysym);
+                           return caseName(param.param);
                          });
+
+// A frame is on screen throughout its own count, so a stop key sent as soon as entry N shows
+// lands in N's count: the run makes its one last step, to N + 1, and stops there.
+TEST(PlaybackTest, StopKeyAsAnEntryAppearsStopsAtTheNext) {
+  PlayerSession session;
+  ASSERT_EQ(session.learnPace(4).size(), 4u);
+  const std::optional<PlayerSession::Appearance> appeared = session.nextEntry();
+  ASSERT_TRUE(appeared);
+  session.key("asterisk");
+  const auto late = Clock::now() - appeared->notBefore;
+  ASSERT_LT(late, session.framePeriod() / 2)
+      << "the key went too late in the frame to tell: "
+      << std::chrono::duration_cast<std::chrono::milliseconds>(late).count() << " ms of "
+      << session.framePeriod().count() << " ms";
+  std::vector<int> seen{appeared->entry};
+  appendSeen(seen, session.watchUntilRest());
+  EXPECT_EQ(seen, (std::vector<int>{appeared->entry, entryPlus(appeared->entry, 1)}));
+}
 
 TEST(PlaybackTest, WhileStoppedEachKeyStepsOnce) {
   PlayerSession session;

@@ -2,13 +2,11 @@
 
 #include <string>
 
+#include "tests/e2e/support/picture1_layout.h"
 #include "tests/e2e/support/player_session.h"
 
 namespace e2e {
 namespace {
-
-const std::string kTitle =
-    "Qesh NivoVantorixIn3Lifts      SpaceBar:NextLift   +-/*mouse     ESC to Quit";
 
 class WindowTest : public testing::Test {
  protected:
@@ -19,8 +17,8 @@ class WindowTest : public testing::Test {
 };
 
 TEST_F(WindowTest, TitleIsExact) {
-  EXPECT_EQ(property("_NET_WM_NAME"), "_NET_WM_NAME(UTF8_STRING) = \"" + kTitle + "\"\n");
-  EXPECT_EQ(property("WM_NAME"), "WM_NAME(STRING) = \"" + kTitle + "\"\n");
+  EXPECT_EQ(property("_NET_WM_NAME"), "_NET_WM_NAME(UTF8_STRING) = \"" + kWindowTitle + "\"\n");
+  EXPECT_EQ(property("WM_NAME"), "WM_NAME(STRING) = \"" + kWindowTitle + "\"\n");
 }
 
 TEST_F(WindowTest, ClientAreaIsAFixed512By384) {
@@ -34,31 +32,41 @@ TEST_F(WindowTest, ClientAreaIsAFixed512By384) {
   EXPECT_EQ(hints.find("specified location"), std::string::npos) << hints;
 }
 
-TEST_F(WindowTest, AsksForATitleBarAndBorderOnly) {
-  // Functions: move only; decorations: border and title.
-  EXPECT_EQ(property("_MOTIF_WM_HINTS"),
-            "_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x4, 0xa, 0x0, 0x0\n");
-}
-
 TEST_F(WindowTest, Picture1HasASunkenEdge) {
   ASSERT_TRUE(session_.waitForEntry([](int) { return true; }));
   const Screenshot shot = session_.screenshot();
   ASSERT_EQ(shot.width, 512);
   ASSERT_EQ(shot.height, 384);
-  auto at = [&](int x, int y) {
-    const std::size_t i = static_cast<std::size_t>((y * shot.width + x) * 3);
-    return std::to_string(shot.rgb[i]) + "," + std::to_string(shot.rgb[i + 1]) + "," +
-           std::to_string(shot.rgb[i + 2]);
-  };
-  EXPECT_EQ(at(0, 0), "128,128,128");
-  EXPECT_EQ(at(200, 0), "128,128,128");
-  EXPECT_EQ(at(0, 383), "128,128,128");
-  EXPECT_EQ(at(1, 1), "64,64,64");
-  EXPECT_EQ(at(1, 300), "64,64,64");
-  EXPECT_EQ(at(511, 0), "255,255,255");
-  EXPECT_EQ(at(511, 383), "255,255,255");
-  EXPECT_EQ(at(510, 1), "212,208,200");
-  EXPECT_EQ(at(510, 383), "212,208,200");
+  EXPECT_EQ(picture1LayoutMismatch(shot), "");
+}
+
+// Another client may force any size on the window: all of Picture1 is drawn again, and
+// nothing beyond it.
+TEST(ForcedSizeTest, RedrawsPicture1AndNothingElse) {
+  // A screen tall enough to show the window whole below Picture1's 768 rows.
+  SessionOptions options;
+  options.server.width = 1280;
+  options.server.height = 1024;
+  PlayerSession session(options);
+  const std::optional<int> stopped = stopAtFullSpeed(session);
+  ASSERT_TRUE(stopped);
+  const Screenshot before = session.screenshot();
+  session.xdotool({"windowmove", session.window(), "0", "0"});
+  session.xdotool({"windowsize", session.window(), "700", "900"});
+  const Screenshot large = session.screenshotWhen([&](const Screenshot& shot) {
+    return shot.width == 700 && shot.height == 900 && picture1LayoutMismatch(shot).empty() &&
+           session.deck().entryOn(shot) == stopped;
+  });
+  ASSERT_EQ(large.width, 700);
+  ASSERT_EQ(large.height, 900);
+  EXPECT_EQ(picture1LayoutMismatch(large), "");
+  EXPECT_EQ(session.deck().entryOn(large), stopped);
+
+  session.xdotool({"windowsize", session.window(), "512", "384"});
+  const Screenshot after =
+      session.screenshotWhen([&](const Screenshot& shot) { return shot == before; });
+  EXPECT_TRUE(after == before) << "back at 512 x 384, the window is not as it was";
+  EXPECT_TRUE(session.program().running());
 }
 
 }  // namespace

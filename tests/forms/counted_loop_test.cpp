@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/scripted_runtime.h"
+
 namespace forms {
 namespace {
 
@@ -15,7 +17,8 @@ class CountedLoopTest : public ::testing::TestWithParam<CountCase> {};
 // The end is inclusive, a fraction adds no step, and a negative end makes none.
 TEST_P(CountedLoopTest, StepsFromZeroByOne) {
   const CountCase& c = GetParam();
-  EXPECT_EQ(countedSteps(0, c.end, 1), c.steps);
+  // The scripted runtime works the count out; the real loop must make as many steps.
+  EXPECT_EQ(script::countedSteps(0, c.end, 1), c.steps);
   EXPECT_EQ(runCountedLoop(0, c.end, 1), c.steps);
 }
 

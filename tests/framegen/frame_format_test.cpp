@@ -6,9 +6,9 @@
 #include <map>
 
 #include "forms/jpeg_decoder.h"
-#include "tests/framegen/committed_frames.h"
 #include "tests/framegen/jpeg_reference_tables.h"
 #include "tests/framegen/jpeg_segments.h"
+#include "tools/framegen/committed_deck.h"
 #include "tools/framegen/deck.h"
 
 namespace framegen_test {
@@ -127,13 +127,9 @@ bool mustBeBlack(int x, int y) {
   return outside || gutter;
 }
 
-std::filesystem::path framePath(int index) {
-  return framesDir() / framegen::frameFileName(index);
-}
-
 TEST(CommittedFrames, DeckIsExactlySeventyTwoNamedFrames) {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(framesDir())) {
+  for (const auto& entry : std::filesystem::directory_iterator(framegen::committedFramesDir())) {
     names.push_back(entry.path().filename().string());
   }
   std::sort(names.begin(), names.end());
@@ -143,8 +139,9 @@ TEST(CommittedFrames, DeckIsExactlySeventyTwoNamedFrames) {
 
 TEST(CommittedFrames, EveryFrameHasTheExpectedMarkersAndTables) {
   for (int index = 0; index < framegen::kDeckSize; ++index) {
-    SCOPED_TRACE(framePath(index).filename().string());
-    const auto segments = splitSegments(readFile(framePath(index)));
+    SCOPED_TRACE(framegen::frameFileName(index));
+    const auto segments =
+        splitSegments(framegen::readFrameFile(framegen::committedFramesDir(), index));
     expectMarkerSequence(segments);
     expectJfifHeader(segments[1]);
     expectFrameHeader(segments);
@@ -154,8 +151,8 @@ TEST(CommittedFrames, EveryFrameHasTheExpectedMarkersAndTables) {
 
 TEST(CommittedFrames, EveryFrameDecodesWithExactlyBlackZones) {
   for (int index = 0; index < framegen::kDeckSize; ++index) {
-    SCOPED_TRACE(framePath(index).filename().string());
-    const auto jpeg = readFile(framePath(index));
+    SCOPED_TRACE(framegen::frameFileName(index));
+    const auto jpeg = framegen::readFrameFile(framegen::committedFramesDir(), index);
     const forms::DecodedImage image = forms::decodeJpeg(jpeg);
     ASSERT_EQ(image.width, 512);
     ASSERT_EQ(image.height, 384);

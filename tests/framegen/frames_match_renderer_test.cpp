@@ -10,7 +10,7 @@
 #include <string>
 
 #include "forms/jpeg_decoder.h"
-#include "tests/framegen/committed_frames.h"
+#include "tools/framegen/committed_deck.h"
 #include "tools/framegen/deck.h"
 #include "tools/framegen/frame_renderer.h"
 #include "tools/framegen/jpeg_writer.h"
@@ -54,7 +54,7 @@ TEST_P(FramesMatchRenderer, RenderedFrameMatchesTheCommittedFile) {
   EXPECT_EQ(colouredPixelsOutsideTheirArea(image), 0);
   const std::vector<std::uint8_t> rendered = encodeJpeg(image);
   const std::string name = frameFileName(deckIndex(c.lift, c.frame));
-  const auto committed = framegen_test::readFile(framegen_test::framesDir() / name);
+  const auto committed = readFrameFile(committedFramesDir(), deckIndex(c.lift, c.frame));
   if (rendered == committed) {
     RecordProperty("matched", "bytes");
     return;

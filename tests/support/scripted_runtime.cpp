@@ -1,8 +1,8 @@
 #include "tests/support/scripted_runtime.h"
 
 #include <charconv>
+#include <cmath>
 
-#include "forms/counted_loop.h"
 #include "forms/program_end.h"
 #include "forms/runtime_error.h"
 
@@ -84,6 +84,12 @@ void ScriptedRuntime::doEvents() {
   if (pass >= passes) throw ScriptDone{};
 }
 
+std::int64_t countedSteps(const forms::Variant& start, const forms::Variant& end,
+                          const forms::Variant& step) {
+  if (!(step.number() > 0) || end < start) return 0;
+  return static_cast<std::int64_t>(std::floor((end.number() - start.number()) / step.number())) + 1;
+}
+
 bool ScriptedRuntime::clearForm() {
   if (failClear) return false;
   cleared = true;
@@ -92,7 +98,7 @@ bool ScriptedRuntime::clearForm() {
 
 void ScriptedRuntime::countedLoop(const forms::Variant& start, const forms::Variant& end,
                                   const forms::Variant& step) {
-  counts.push_back(forms::countedSteps(start, end, step));
+  counts.push_back(countedSteps(start, end, step));
 }
 
 void ScriptedRuntime::deliver(const std::vector<Event>& events) {

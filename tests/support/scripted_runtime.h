@@ -13,6 +13,11 @@
 
 namespace script {
 
+// How many steps the runtime's counted loop makes, worked out instead of counted: the scripted
+// runtime reports counts without spending them.
+std::int64_t countedSteps(const forms::Variant& start, const forms::Variant& end,
+                          const forms::Variant& step);
+
 struct Key {
   std::int16_t code;
 };

@@ -11,19 +11,23 @@
 
 namespace {
 
-std::vector<std::string> expectedStoredOrder() {
-  std::vector<std::string> names;
-  for (int j = 72; j >= 14; --j) names.push_back("Image" + std::to_string(j));
-  for (int j : {12, 11, 13}) names.push_back("Image" + std::to_string(j));
-  for (int j = 10; j >= 1; --j) names.push_back("Image" + std::to_string(j));
-  return names;
-}
+// Written out: the window's own order, not numeric.
+const std::vector<std::string> kStoredOrder = {
+    "Image72", "Image71", "Image70", "Image69", "Image68", "Image67", "Image66", "Image65",
+    "Image64", "Image63", "Image62", "Image61", "Image60", "Image59", "Image58", "Image57",
+    "Image56", "Image55", "Image54", "Image53", "Image52", "Image51", "Image50", "Image49",
+    "Image48", "Image47", "Image46", "Image45", "Image44", "Image43", "Image42", "Image41",
+    "Image40", "Image39", "Image38", "Image37", "Image36", "Image35", "Image34", "Image33",
+    "Image32", "Image31", "Image30", "Image29", "Image28", "Image27", "Image26", "Image25",
+    "Image24", "Image23", "Image22", "Image21", "Image20", "Image19", "Image18", "Image17",
+    "Image16", "Image15", "Image14", "Image12", "Image11", "Image13", "Image10", "Image9",
+    "Image8",  "Image7",  "Image6",  "Image5",  "Image4",  "Image3",  "Image2",  "Image1"};
 
 TEST(Form1DescriptionTest, StoresTheHoldersInTheWindowsOrder) {
   const forms::WindowDescription form = player::form1Description();
   std::vector<std::string> names;
   for (const auto& holder : form.holders) names.push_back(holder.name);
-  EXPECT_EQ(names, expectedStoredOrder());
+  EXPECT_EQ(names, kStoredOrder);
 }
 
 TEST(Form1DescriptionTest, EachHolderFoundByNameCarriesItsFrame) {

@@ -7,10 +7,10 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <thread>
+
+#include "tools/framegen/committed_deck.h"
 
 extern char** environ;
 
@@ -26,11 +26,9 @@ std::string temporaryPath(const char* role) {
 
 namespace {
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+std::string readText(const std::string& path) {
+  const framegen::FrameBytes bytes = framegen::readFile(path);
+  return {bytes.begin(), bytes.end()};
 }
 
 pid_t spawn(const std::vector<std::string>& argv, const Environment& environment,
@@ -129,10 +127,10 @@ void ChildProcess::signal(int number) const {
 }
 
 std::string ChildProcess::standardOutput() const {
-  return readFile(outPath_);
+  return readText(outPath_);
 }
 std::string ChildProcess::standardError() const {
-  return readFile(errPath_);
+  return readText(errPath_);
 }
 
 ToolResult runTool(const std::vector<std::string>& argv, const Environment& environment,

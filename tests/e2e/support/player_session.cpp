@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "tests/e2e/support/x_connection.h"
+
 namespace e2e {
 namespace {
 
@@ -14,11 +16,15 @@ const char* const kTitlePattern = "^Qesh NivoVantorixIn3Lifts ";
 }  // namespace
 
 PlayerSession::PlayerSession(SessionOptions options)
-    : server_(std::make_unique<XvfbServer>()),
-      deck_(std::make_unique<DeckMatcher>(PLAYER_FRAMES_DIR)) {
-  // With no window manager the window appears centred on the 1024 x 768 screen.
+    : server_(std::make_unique<XvfbServer>(options.server)),
+      deck_(std::make_unique<DeckMatcher>()) {
+  if (!options.windowManager.empty()) {
+    windowManager_ = std::make_unique<WindowManager>(*server_, options.windowManager);
+  }
+  // The window appears about the middle of the screen, with or without a window manager.
   if (options.pointerInWindowAtStart) {
-    xdotool({"mousemove", "512", "384"});
+    xdotool({"mousemove", std::to_string(options.server.width / 2),
+             std::to_string(options.server.height / 2)});
   } else {
     xdotool({"mousemove", "0", "0"});
   }
@@ -40,26 +46,26 @@ PlayerSession::PlayerSession(SessionOptions options)
     if (Clock::now() > deadline) throw std::runtime_error("the program's window did not appear");
     std::this_thread::sleep_for(50ms);
   }
-  const std::string geometry = server_->tool({"xdotool", "getwindowgeometry", "--shell", window_});
-  auto field = [&](const std::string& name) {
-    const auto at = geometry.find("\n" + name + "=");
-    if (at == std::string::npos) throw std::runtime_error("no " + name + " in " + geometry);
-    return std::stoi(geometry.substr(at + name.size() + 2));
-  };
-  origin_ = {field("X"), field("Y")};
 }
 
 PlayerSession::~PlayerSession() {
   program_.reset();
+  windowManager_.reset();
   server_.reset();
 }
 
 Screenshot PlayerSession::screenshot() const {
-  const ToolResult shot =
-      runTool({"sh", "-c", "xwd -silent -id " + window_ + " | convert xwd:- ppm:-"},
-              server_->environment());
-  if (shot.status != 0) throw std::runtime_error("cannot take a screenshot of the window");
-  return parsePpm(shot.output);
+  return XConnection(server_->display()).capture(windowId(window_));
+}
+
+Screenshot PlayerSession::screenshotWhen(const std::function<bool(const Screenshot&)>& wanted,
+                                         std::chrono::milliseconds timeout) const {
+  const auto deadline = Clock::now() + timeout;
+  for (;;) {
+    Screenshot shot = screenshot();
+    if (wanted(shot) || Clock::now() > deadline) return shot;
+    std::this_thread::sleep_for(20ms);
+  }
 }
 
 std::optional<int> PlayerSession::entry() const {
@@ -95,6 +101,17 @@ std::vector<int> PlayerSession::watch(const std::function<bool(const std::vector
   return seen;
 }
 
+std::vector<int> PlayerSession::watchStartUpRun(std::size_t count,
+                                                std::chrono::milliseconds timeout) {
+  std::vector<int> seen = watch(
+      [count](const std::vector<int>& entries) {
+        return entries.size() >= count + (!entries.empty() && entries.front() == 0 ? 1 : 0);
+      },
+      timeout);
+  if (!seen.empty() && seen.front() == 0) seen.erase(seen.begin());
+  return seen;
+}
+
 std::vector<int> PlayerSession::learnPace(std::size_t count) {
   std::vector<int> seen;
   Clock::time_point firstChange;
@@ -106,10 +123,28 @@ std::vector<int> PlayerSession::learnPace(std::size_t count) {
     if (seen.size() == 2) firstChange = Clock::now();
   }
   if (seen.size() >= 3) {
-    longFrame_ = std::max(longFrame_, std::chrono::duration_cast<std::chrono::milliseconds>(
-                                          (Clock::now() - firstChange) / (seen.size() - 2)));
+    framePeriod_ = std::chrono::duration_cast<std::chrono::milliseconds>(
+        (Clock::now() - firstChange) / (seen.size() - 2));
+    longFrame_ = std::max(longFrame_, framePeriod_);
   }
   return seen;
+}
+
+std::optional<PlayerSession::Appearance> PlayerSession::nextEntry(
+    std::chrono::milliseconds timeout) {
+  const auto deadline = Clock::now() + timeout;
+  std::optional<int> before;
+  auto lookedAt = Clock::now();
+  while (Clock::now() < deadline && program_->running()) {
+    const auto now = Clock::now();
+    const std::optional<int> shown = entry();
+    if (!shown) continue;
+    if (before && *shown != *before) return Appearance{*shown, lookedAt};
+    before = shown;
+    lookedAt = now;
+  }
+  ADD_FAILURE() << "no new entry appeared";
+  return std::nullopt;
 }
 
 std::vector<int> PlayerSession::watchUntilRest(std::optional<std::chrono::milliseconds> quietFor,
@@ -160,7 +195,9 @@ void PlayerSession::key(const std::string& keysym) const {
 
 void PlayerSession::moveTo(int x, int y) const {
   // On the screen: a window position may be negative, which xdotool would take for an option.
-  xdotool({"mousemove", std::to_string(origin_.first + x), std::to_string(origin_.second + y)});
+  // Asked each time, as a window manager may move the window.
+  const auto [left, top] = XConnection(server_->display()).originOnScreen(windowId(window_));
+  xdotool({"mousemove", std::to_string(left + x), std::to_string(top + y)});
 }
 
 void PlayerSession::click(int times, std::chrono::milliseconds between) const {
@@ -172,6 +209,19 @@ std::optional<int> PlayerSession::waitExit(std::chrono::milliseconds timeout) {
   const std::optional<int> status = program_->waitExit(timeout);
   if (!status) ADD_FAILURE() << "the program is still running";
   return status;
+}
+
+std::optional<int> stopAtFullSpeed(PlayerSession& session) {
+  session.learnPace(3);
+  session.key("asterisk");
+  const std::optional<int> stopped = session.settle();
+  if (!stopped) return std::nullopt;
+  session.moveTo(2, 2);
+  if (!session.staysAt(*stopped, 1s)) {
+    ADD_FAILURE() << "the picture did not stop";
+    return std::nullopt;
+  }
+  return stopped;
 }
 
 void appendSeen(std::vector<int>& seen, const std::vector<int>& more) {

@@ -10,6 +10,7 @@
 
 #include "tests/e2e/support/child_process.h"
 #include "tests/e2e/support/screen_match.h"
+#include "tests/e2e/support/window_manager.h"
 #include "tests/e2e/support/xvfb_server.h"
 
 namespace e2e {
@@ -17,7 +18,13 @@ namespace e2e {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
+inline const std::string kWindowTitle =
+    "Qesh NivoVantorixIn3Lifts      SpaceBar:NextLift   +-/*mouse     ESC to Quit";
+
 struct SessionOptions {
+  ServerOptions server;
+  // A window manager to start on the server before the program; none when empty.
+  std::vector<std::string> windowManager;
   // Puts the pointer where the window will appear before the program starts: the pointer
   // then needs no move (and no MouseMove) to click on the picture.
   bool pointerInWindowAtStart = false;
@@ -34,9 +41,15 @@ class PlayerSession {
 
   XvfbServer& server() { return *server_; }
   ChildProcess& program() { return *program_; }
+  // Null when the session has none.
+  WindowManager* windowManager() { return windowManager_.get(); }
   const std::string& window() const { return window_; }
+  const DeckMatcher& deck() const { return *deck_; }
 
   Screenshot screenshot() const;
+  // The first screenshot that `wanted` accepts, or the last one taken when the time is up.
+  Screenshot screenshotWhen(const std::function<bool(const Screenshot&)>& wanted,
+                            std::chrono::milliseconds timeout = 3s) const;
   // The deck entry on screen now; nothing while no frame is (fully) there.
   std::optional<int> entry() const;
 
@@ -48,9 +61,22 @@ class PlayerSession {
   // time is up.
   std::vector<int> watch(const std::function<bool(const std::vector<int>&)>& enough,
                          std::chrono::milliseconds timeout);
+  // Watches the start of the run until it has shown `count` entries of the loop, and returns
+  // those. Entry 0, shown while the deck loads, is left out: it may be gone before a screenshot
+  // sees it.
+  std::vector<int> watchStartUpRun(std::size_t count, std::chrono::milliseconds timeout = 60s);
   // Watches the start-up run until it has shown `count` entries and learns from it how long a
   // frame of a long count lasts on this machine and build; returns what it saw.
   std::vector<int> learnPace(std::size_t count);
+  // How long a frame of a long count lasted while learning the pace.
+  std::chrono::milliseconds framePeriod() const { return framePeriod_; }
+
+  struct Appearance {
+    int entry;
+    Clock::time_point notBefore;  // the last look that still saw the entry before
+  };
+  // Waits for the entry on screen to change and says when that happened, to within one look.
+  std::optional<Appearance> nextEntry(std::chrono::milliseconds timeout = 30s);
   // Watches until the entry on screen has not changed for `quiet` (by default: for several
   // frames of a long count); returns what it saw, the entry at rest last. Fails the test if it
   // never comes to rest.
@@ -71,12 +97,18 @@ class PlayerSession {
 
  private:
   std::unique_ptr<XvfbServer> server_;
+  std::unique_ptr<WindowManager> windowManager_;
   std::unique_ptr<DeckMatcher> deck_;
   std::unique_ptr<ChildProcess> program_;
   std::string window_;
-  std::pair<int, int> origin_;  // the window's top-left on the screen
+  std::chrono::milliseconds framePeriod_ = 0ms;
   std::chrono::milliseconds longFrame_ = 1s;
 };
+
+// Stops the start-up run, then makes every later count zero (the pointer at the picture's
+// top-left), so that a picture that stays put is known to be stopped. Returns the entry it
+// stopped at; fails the test and returns nothing if it does not stop.
+std::optional<int> stopAtFullSpeed(PlayerSession& session);
 
 // Appends what a later watch saw, leaving out an entry that merely goes on from the last.
 void appendSeen(std::vector<int>& seen, const std::vector<int>& more);

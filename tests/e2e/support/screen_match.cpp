@@ -2,13 +2,11 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <limits>
-#include <sstream>
 #include <stdexcept>
 
 #include "forms/jpeg_decoder.h"
+#include "tools/framegen/committed_deck.h"
 
 namespace e2e {
 namespace {
@@ -32,46 +30,10 @@ std::vector<std::uint8_t> sampleVisible(const Pixel& pixelAt) {
   return samples;
 }
 
-std::vector<std::uint8_t> readBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The next header field of a PPM; comments (ImageMagick writes the window's name) are skipped.
-std::string headerField(std::istream& in) {
-  std::string field;
-  while (in >> field && field[0] == '#') {
-    std::string rest;
-    std::getline(in, rest);
-  }
-  return field;
-}
-
 }  // namespace
 
-Screenshot parsePpm(const std::string& ppm) {
-  std::istringstream in(ppm);
-  const std::string magic = headerField(in);
-  const int width = std::atoi(headerField(in).c_str());
-  const int height = std::atoi(headerField(in).c_str());
-  const int maxval = std::atoi(headerField(in).c_str());
-  in.get();
-  if (magic != "P6" || maxval != 255 || width <= 0 || height <= 0) {
-    throw std::runtime_error("not a binary PPM screenshot");
-  }
-  Screenshot shot{width, height,
-                  std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * 3))};
-  in.read(reinterpret_cast<char*>(shot.rgb.data()), static_cast<std::streamsize>(shot.rgb.size()));
-  if (!in) throw std::runtime_error("short PPM screenshot");
-  return shot;
-}
-
-DeckMatcher::DeckMatcher(const std::string& framesDir) {
-  for (int entry = 0; entry < 72; ++entry) {
-    char name[32];
-    std::snprintf(name, sizeof name, "/frame-%02d.jpg", entry);
-    const std::vector<std::uint8_t> jpeg = readBytes(framesDir + name);
+DeckMatcher::DeckMatcher() {
+  for (const framegen::FrameBytes& jpeg : framegen::readDeck()) {
     const forms::DecodedImage image = forms::decodeJpeg(jpeg);
     samples_.push_back(sampleVisible(
         [&](int x, int y) { return image.pixels[static_cast<std::size_t>(y * image.width + x)]; }));
@@ -99,9 +61,15 @@ DeckMatcher::Match DeckMatcher::nearest(const Screenshot& window) const {
   return best;
 }
 
+double DeckMatcher::toleranceFor(int channelBits) {
+  constexpr double kDecoders = 1.0;
+  if (channelBits >= 8) return kDecoders;
+  return kDecoders + 255.0 / ((1 << channelBits) - 1) / 2;
+}
+
 std::optional<int> DeckMatcher::entryOn(const Screenshot& window) const {
   const Match match = nearest(window);
-  if (match.distance > kTolerance) return std::nullopt;
+  if (match.distance > toleranceFor(window.channelBits)) return std::nullopt;
   return match.entry;
 }
 

@@ -9,12 +9,23 @@
 
 namespace e2e {
 
-XvfbServer::XvfbServer() : numberPath_(temporaryPath("display")) {
+XvfbServer::XvfbServer(const ServerOptions& options) : numberPath_(temporaryPath("display")) {
   // The server writes its display number to descriptor 3 once it accepts connections.
-  server_ = std::make_unique<ChildProcess>(
-      std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-noreset",
-                               "-nolisten", "tcp"},
-      environmentWith({}), numberPath_);
+  std::vector<std::string> argv{"Xvfb",
+                                "-displayfd",
+                                "3",
+                                "-screen",
+                                "0",
+                                std::to_string(options.width) + "x" +
+                                    std::to_string(options.height) + "x" +
+                                    std::to_string(options.depth),
+                                "-noreset",
+                                "-nolisten",
+                                "tcp"};
+  for (const std::string& extension : options.disabledExtensions) {
+    argv.insert(argv.end(), {"-extension", extension});
+  }
+  server_ = std::make_unique<ChildProcess>(argv, environmentWith({}), numberPath_);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   for (;;) {
     std::ifstream in(numberPath_);

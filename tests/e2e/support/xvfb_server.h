@@ -2,16 +2,25 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/support/child_process.h"
 
 namespace e2e {
 
-// A private X server for one test: 1024 x 768 x 24, on a display number the server picks
-// itself, so tests running side by side never meet. Stopped when destroyed.
+struct ServerOptions {
+  int width = 1024;
+  int height = 768;
+  int depth = 24;
+  // Extensions the server leaves out, e.g. "MIT-SHM".
+  std::vector<std::string> disabledExtensions;
+};
+
+// A private X server for one test, on a display number the server picks itself, so tests
+// running side by side never meet. Stopped when destroyed.
 class XvfbServer {
  public:
-  XvfbServer();
+  explicit XvfbServer(const ServerOptions& options = {});
   ~XvfbServer();
 
   const std::string& display() const { return display_; }
