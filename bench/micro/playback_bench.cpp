@@ -6,18 +6,18 @@
 #include <vector>
 
 #include "forms/form_events.h"
-#include "forms/sdl/sdl_runtime.h"
+#include "forms/x11/x11_runtime.h"
 #include "player/form1_description.h"
 
 namespace {
 
 // Plays lift 0 as the player does at k = 0: one show and one pump a pass, nothing in between.
-// It runs as the form's Activate, inside the runtime's own dispatcher, on the real window. The
-// argument is how many frames the passes cycle through: 24 as the player does, or 1, which keeps
-// the copied picture in the cache as a loop showing one picture would.
+// It runs as the form's Activate, inside the runtime's own dispatcher, on the real window; a
+// show is one put, from shared memory where the server has MIT-SHM. The argument is how many
+// frames the passes cycle through: 24 as the player does, or 1, as a loop showing one picture.
 class PlaybackForm : public forms::FormEvents {
  public:
-  PlaybackForm(forms::sdl::SdlRuntime& runtime, benchmark::State& state)
+  PlaybackForm(forms::x11::X11Runtime& runtime, benchmark::State& state)
       : runtime_(runtime), state_(state) {}
 
   void Activate() override {
@@ -31,6 +31,7 @@ class PlaybackForm : public forms::FormEvents {
       runtime_.doEvents();
       next = (next + 1) % lift.size();
     }
+    state_.counters["shared_memory"] = runtime_.sharesPictures() ? 1 : 0;
     runtime_.endProgram();
   }
   void Picture1_Click() override {}
@@ -39,7 +40,7 @@ class PlaybackForm : public forms::FormEvents {
   void Picture1_MouseMove(std::int16_t&, std::int16_t&, float&, float&) override {}
 
  private:
-  forms::sdl::SdlRuntime& runtime_;
+  forms::x11::X11Runtime& runtime_;
   benchmark::State& state_;
 };
 
@@ -51,7 +52,7 @@ void playbackPass(benchmark::State& state) {
     return;
   }
   static const forms::WindowDescription description = player::form1Description();
-  forms::sdl::SdlRuntime runtime(description, "playback_bench");
+  forms::x11::X11Runtime runtime(description, "playback_bench");
   PlaybackForm form(runtime, state);
   try {
     runtime.run(form);

@@ -1,38 +1,42 @@
 # shellcheck shell=bash
 # Helpers shared by the whole-program benchmarks. Sourced, not run.
 
-# Median of the numbers on standard input, one a line.
-median() {
-  sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) { print "nan"; exit }
-    print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+# Median and 95th percentile (nearest rank) of the numbers on standard input, one a line.
+median_p95() {
+  sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) { print "nan nan"; exit }
+    m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+    r = int(NR * 0.95); if (r < NR * 0.95) r++; print m, v[r] }'
 }
+median() { median_p95 | cut -d' ' -f1; }
 
 # a / b to three decimals.
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f\n", a / b }'; }
 
-# Starts one Xvfb on a free display and exports DISPLAY; stop_xvfb ends it.
+# Starts one Xvfb and exports DISPLAY; stop_xvfb ends it. The server picks a free display
+# itself and writes its number once it accepts connections.
 start_xvfb() {
-  local d=90
-  while [ -e "/tmp/.X$d-lock" ]; do d=$((d + 1)); done
+  local display
+  XVFB_DIR=$(mktemp -d)
+  mkfifo "$XVFB_DIR/display"
   # No reset when the last client leaves: a program starting during a reset is refused.
-  Xvfb ":$d" -screen 0 1024x768x24 -noreset -nolisten tcp >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$XVFB_DIR/display" \
+    >"$XVFB_DIR/log" 2>&1 &
   XVFB_PID=$!
-  export DISPLAY=":$d"
-  for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.05; done
-  echo "Xvfb did not start" >&2
-  return 1
+  if ! read -r -t 30 display <"$XVFB_DIR/display"; then
+    echo "Xvfb did not start:" >&2
+    cat "$XVFB_DIR/log" >&2
+    return 1
+  fi
+  export DISPLAY=":$display"
 }
-stop_xvfb() { kill "$XVFB_PID" 2>/dev/null; wait "$XVFB_PID" 2>/dev/null || true; }
+stop_xvfb() {
+  kill "$XVFB_PID" 2>/dev/null
+  wait "$XVFB_PID" 2>/dev/null || true
+  rm -rf "$XVFB_DIR"
+}
 
 # The first top-level window of a process, waiting for it to appear.
 window_of() { timeout 10 xdotool search --sync --onlyvisible --pid "$1" | head -1; }
-
-# "X,Y" of a window on the screen.
-window_origin() {
-  [ -n "$1" ] || { echo "no window found" >&2; return 1; }
-  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-    END { print x "," y }'
-}
 
 # Ends a process started by the benchmark, by its id.
 end_process() { kill "$1" 2>/dev/null; wait "$1" 2>/dev/null || true; }

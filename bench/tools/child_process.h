@@ -13,6 +13,7 @@ class ChildProcess {
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
 
+  pid_t pid() const { return pid_; }
   // True once the child has exited.
   bool hasEnded();
   // Asks the child to end, then forces it after a second.
