@@ -8,8 +8,8 @@
 
 namespace bench {
 
-bool decodeDeckInto(const std::vector<JpegBytes>& files, std::uint32_t* deck, int threads,
-                    bool populateEachFrame) {
+bool decodeDeckInto(const std::vector<framegen::FrameBytes>& files, std::uint32_t* deck,
+                    int threads, bool populateEachFrame) {
   std::atomic<bool> populated = true;
   auto decodeShare = [&](int first) {
     for (std::size_t i = static_cast<std::size_t>(first); i < files.size(); i += threads) {

@@ -9,18 +9,18 @@
 
 #include "bench/micro/deck_decoding.h"
 #include "bench/micro/deck_memory.h"
-#include "bench/micro/frame_files.h"
 #include "forms/jpeg_decoder.h"
+#include "tools/framegen/committed_deck.h"
 
 namespace {
 
-const std::vector<bench::JpegBytes>& deckFiles() {
-  static const std::vector<bench::JpegBytes> files = bench::readDeckFiles();
+const std::vector<framegen::FrameBytes>& deckFiles() {
+  static const std::vector<framegen::FrameBytes> files = framegen::readDeck();
   return files;
 }
 
 void decodeOneFrame(benchmark::State& state) {
-  const bench::JpegBytes& jpeg = deckFiles().front();
+  const framegen::FrameBytes& jpeg = deckFiles().front();
   for (auto _ : state) {
     forms::DecodedImage image = forms::decodeJpeg(jpeg);
     benchmark::DoNotOptimize(image.pixels.data());

@@ -13,8 +13,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "bench/micro/frame_files.h"
 #include "forms/jpeg_decoder.h"
+#include "tools/framegen/committed_deck.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ constexpr int kWidth = 512;
 constexpr int kHeight = 384;
 
 std::vector<std::uint32_t> preparedPixels(const char* path) {
-  if (path != nullptr) return forms::decodeJpeg(bench::readFile(path)).pixels;
+  if (path != nullptr) return forms::decodeJpeg(framegen::readFile(path)).pixels;
   std::vector<std::uint32_t> pixels(kWidth * kHeight);
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {

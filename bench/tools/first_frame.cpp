@@ -23,11 +23,11 @@
 #include <utility>
 #include <vector>
 
-#include "bench/micro/frame_files.h"
 #include "bench/tools/child_process.h"
 #include "bench/tools/monotonic_clock.h"
 #include "bench/tools/screen_match.h"
 #include "forms/jpeg_decoder.h"
+#include "tools/framegen/committed_deck.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ namespace {
 
 // The top-left width x height pixels of a JPEG file's picture.
 std::vector<std::uint32_t> topLeftPixels(const char* path, int width, int height) {
-  const forms::DecodedImage picture = forms::decodeJpeg(bench::readFile(path));
+  const forms::DecodedImage picture = forms::decodeJpeg(framegen::readFile(path));
   if (width > picture.width || height > picture.height) usage();
   std::vector<std::uint32_t> pixels;
   for (int y = 0; y < height; ++y) {

@@ -29,8 +29,8 @@
 
 #include "bench/micro/deck_decoding.h"
 #include "bench/micro/deck_memory.h"
-#include "bench/micro/frame_files.h"
 #include "bench/tools/monotonic_clock.h"
+#include "tools/framegen/committed_deck.h"
 
 namespace {
 
@@ -92,8 +92,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: shm_loop [--in-flight N] PICTURE.jpg [MORE.jpg ...]\n");
     return 2;
   }
-  std::vector<bench::JpegBytes> files;
-  for (int arg = first; arg < argc; ++arg) files.push_back(bench::readFile(argv[arg]));
+  std::vector<framegen::FrameBytes> files;
+  for (int arg = first; arg < argc; ++arg) files.push_back(framegen::readFile(argv[arg]));
   const int pictures = static_cast<int>(files.size());
 
   Display* display = XOpenDisplay(nullptr);
