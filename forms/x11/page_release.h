@@ -11,8 +11,10 @@ namespace forms::x11 {
 // anyone look. Ranges anywhere else are left alone: dropping them could lose their content.
 void releaseReadOnlyFilePages(const std::vector<std::span<const std::uint8_t>>& ranges);
 
-// Gives back the resident pages of the code mapped with the function at `code` (a library whose
-// work is done); they are read in again from the file if it ever runs again.
-void releaseCodePages(const void* code);
+// Gives back the resident pages of the read-only segments (code and constants) of the shared
+// library that holds `addressInLibrary`, a library whose work is done; they are read in again
+// from its file if it ever runs again. Nothing is given back of a library that relocates its
+// code.
+void releaseLibraryPages(const void* addressInLibrary);
 
 }  // namespace forms::x11

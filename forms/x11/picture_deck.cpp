@@ -49,7 +49,7 @@ void releaseDecodingMemory(const std::vector<HolderDescription>& holders) {
   std::vector<std::span<const std::uint8_t>> streams;
   for (const HolderDescription& holder : holders) streams.push_back(holder.jpeg);
   releaseReadOnlyFilePages(streams);
-  releaseCodePages(decoderCode());
+  releaseLibraryPages(decoderCode());
   malloc_trim(0);
 }
 

@@ -133,8 +133,8 @@ TEST(CommittedFrames, DeckIsExactlySeventyTwoNamedFrames) {
     names.push_back(entry.path().filename().string());
   }
   std::sort(names.begin(), names.end());
-  ASSERT_EQ(names.size(), 72u);
-  for (int i = 0; i < 72; ++i) EXPECT_EQ(names[i], framegen::frameFileName(i));
+  ASSERT_EQ(names.size(), static_cast<std::size_t>(framegen::kDeckSize));
+  for (int i = 0; i < framegen::kDeckSize; ++i) EXPECT_EQ(names[i], framegen::frameFileName(i));
 }
 
 TEST(CommittedFrames, EveryFrameHasTheExpectedMarkersAndTables) {

@@ -20,7 +20,7 @@ struct Overloaded : Ts... {
 }  // namespace
 
 ScriptedRuntime::ScriptedRuntime() {
-  for (int holder = 1; holder <= 72; ++holder) {
+  for (int holder = 1; holder <= kHolderCount; ++holder) {
     pictures_.push_back(std::make_shared<HolderPicture>(holder));
   }
 }
@@ -54,7 +54,7 @@ forms::PictureRef ScriptedRuntime::holderPicture(std::string_view holderName) {
     std::string_view digits = holderName.substr(prefix.size());
     std::from_chars(digits.data(), digits.data() + digits.size(), number);
   }
-  if (number < 1 || number > 72) {
+  if (number < 1 || number > kHolderCount) {
     throw forms::RuntimeError("no control named " + std::string(holderName));
   }
   if (holderWithoutPicture == number) {

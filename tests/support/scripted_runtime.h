@@ -58,6 +58,9 @@ struct Outcome {
 // the end of the script into an Outcome. Counts are reported, not spent.
 class ScriptedRuntime : public forms::Runtime {
  public:
+  // The window it stands in for has Image1..Image72.
+  static constexpr int kHolderCount = 72;
+
   ScriptedRuntime();
 
   // --- the script ---

@@ -33,7 +33,7 @@ TEST(Form1DescriptionTest, StoresTheHoldersInTheWindowsOrder) {
 TEST(Form1DescriptionTest, EachHolderFoundByNameCarriesItsFrame) {
   const forms::WindowDescription form = player::form1Description();
   const forms::x11::HolderTable table(form.holders);
-  for (int j = 1; j <= 72; ++j) {
+  for (int j = 1; j <= player::kEmbeddedFrameCount; ++j) {
     const std::size_t index = table.indexOf("Image" + std::to_string(j));
     const auto jpeg = form.holders.at(index).jpeg;
     const auto frame = player::embeddedFrame(j - 1);
