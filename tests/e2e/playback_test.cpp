@@ -72,19 +72,25 @@ INSTANTIATE_TEST_SUITE_P(Keys, StopFromStartUpRunTest,
 // A frame is on screen throughout its own count, so a stop key sent as soon as entry N shows
 // lands in N's count: the run makes its one last step, to N + 1, and stops there.
 TEST(PlaybackTest, StopKeyAsAnEntryAppearsStopsAtTheNext) {
-  PlayerSession session;
-  ASSERT_EQ(session.learnPace(4).size(), 4u);
-  const std::optional<PlayerSession::Appearance> appeared = session.nextEntry();
-  ASSERT_TRUE(appeared);
-  session.key("asterisk");
-  const auto late = Clock::now() - appeared->notBefore;
-  ASSERT_LT(late, session.framePeriod() / 2)
-      << "the key went too late in the frame to tell: "
-      << std::chrono::duration_cast<std::chrono::milliseconds>(late).count() << " ms of "
-      << session.framePeriod().count() << " ms";
-  std::vector<int> seen{appeared->entry};
-  appendSeen(seen, session.watchUntilRest());
-  EXPECT_EQ(seen, (std::vector<int>{appeared->entry, entryPlus(appeared->entry, 1)}));
+  // On a busy machine sending the key can itself take half a frame; such a try cannot tell
+  // and is made again with a new session.
+  std::chrono::milliseconds lastLate{0};
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    PlayerSession session;
+    ASSERT_EQ(session.learnPace(4).size(), 4u);
+    const std::optional<PlayerSession::Appearance> appeared = session.nextEntry();
+    ASSERT_TRUE(appeared);
+    session.key("asterisk");
+    lastLate =
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - appeared->notBefore);
+    if (lastLate >= session.framePeriod() / 2) continue;
+    std::vector<int> seen{appeared->entry};
+    appendSeen(seen, session.watchUntilRest());
+    EXPECT_EQ(seen, (std::vector<int>{appeared->entry, entryPlus(appeared->entry, 1)}));
+    return;
+  }
+  FAIL() << "in three tries the key never went early enough in a frame to tell (last "
+         << lastLate.count() << " ms)";
 }
 
 TEST(PlaybackTest, WhileStoppedEachKeyStepsOnce) {
