@@ -6,9 +6,10 @@
 
 namespace forms::x11 {
 
-// Gives back the resident pages of byte ranges that lie in read-only mappings of files (such as
-// data carried in the executable), which the kernel can read in again from the file should
-// anyone look. Ranges anywhere else are left alone: dropping them could lose their content.
+// Gives back the resident pages of byte ranges that lie in read-only segments of the program or
+// a library (such as data carried in the executable), which the kernel can read in again from
+// the file should anyone look. Ranges anywhere else are left alone: dropping them could lose
+// their content.
 void releaseReadOnlyFilePages(const std::vector<std::span<const std::uint8_t>>& ranges);
 
 // Gives back the resident pages of the read-only segments (code and constants) of the shared
